@@ -1,0 +1,34 @@
+#include "Tandorn/platform/Zegar.h"
+
+#include <atomic>
+#include <ctime>
+
+namespace platforma {
+namespace {
+
+class ZegarSystemu final : public Zegar {
+public:
+    QDateTime teraz() const override { return QDateTime::currentDateTimeUtc(); }
+    double monotoniczne() const override { return sekundyMonotoniczneSystemu(); }
+};
+
+const ZegarSystemu systemowy;
+std::atomic<const Zegar*> biezacy{&systemowy};
+
+} // namespace
+
+double sekundyMonotoniczneSystemu() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+const Zegar& zegar() {
+    return *biezacy.load(std::memory_order_acquire);
+}
+
+void ustawZegar(const Zegar* nowy) {
+    biezacy.store(nowy ? nowy : &systemowy, std::memory_order_release);
+}
+
+} // namespace platforma

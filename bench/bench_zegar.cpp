@@ -1,0 +1,13 @@
+#include "Tandorn/platform/Zegar.h"
+
+#include <benchmark/benchmark.h>
+
+// The frame clock is read once per display frame and per audio block.
+static void BM_SekundyMonotoniczne(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(platforma::sekundyMonotoniczne());
+    }
+}
+BENCHMARK(BM_SekundyMonotoniczne);
+
+BENCHMARK_MAIN();

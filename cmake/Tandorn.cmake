@@ -1,0 +1,52 @@
+# Helpers shared by every folder of the project.
+
+# Strict warnings for the project's own code; third-party headers come in as
+# system includes through their imported targets and are not affected.
+function(tandorn_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Werror)
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+endfunction()
+
+# tandorn_subsystem(<name> [DEPS <targets>...])
+# One static library per subsystem folder, made of every .cpp/.h/.qrc in the
+# folder (not recursive). DEPS lists exactly what the subsystem depends on.
+function(tandorn_subsystem name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    if(NOT sources)
+        # A subsystem whose sources have not landed yet.
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    tandorn_warnings(${name})
+endfunction()
+
+# tandorn_test(<name> LABEL <label> [SOURCES ...] [LIBS ...] [ENV ...] [TIMEOUT s])
+# A GoogleTest program registered as one CTest test carrying its subsystem's
+# label. SOURCES defaults to every .cpp in the folder. Views run on Qt's
+# offscreen platform; settings land in a private folder of the build tree.
+function(tandorn_test name)
+    cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+    if(NOT ARG_SOURCES)
+        file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} tandorn_test_support GTest::gmock)
+    tandorn_warnings(${name})
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    set_tests_properties(${name} PROPERTIES
+        LABELS "${ARG_LABEL}"
+        TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/${name}/config;TANDORN_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;${ARG_ENV}")
+endfunction()
