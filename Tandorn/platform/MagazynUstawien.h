@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// The typed user-defaults store: texts, numbers (integer and double),
+// Booleans, dates, data, arrays (QVariantList) and dictionaries (QVariantMap)
+// under text keys. Typed reads give the platform's result for a missing key
+// (nothing, 0, false); a read of another type converts where the platform
+// store converts (a number read as a double, a numeric text read as a number,
+// a number read as a Boolean) and otherwise gives the missing-key result.
+//
+// The shared store lives in one JSON document under
+// $XDG_CONFIG_HOME/Tandorn/ (default ~/.config/Tandorn/), written atomically
+// on every change before the writer returns; a failed write is logged.
+// Dates and data are tagged in the file so their types survive a restart.
+// A file that cannot be parsed is renamed aside (kept) with one log line and
+// the store starts empty. Main thread only.
+namespace platforma {
+
+class MagazynUstawien {
+public:
+    // A store backed by the given file (created on the first write).
+    explicit MagazynUstawien(QString sciezkaPliku);
+    MagazynUstawien(const MagazynUstawien&) = delete;
+    MagazynUstawien& operator=(const MagazynUstawien&) = delete;
+
+    // The process's store, in $XDG_CONFIG_HOME/Tandorn/.
+    static MagazynUstawien& standardowy();
+    static QString sciezkaStandardowa();
+
+    QString sciezka() const;
+
+    // Reads. objectForKey gives an invalid QVariant for a missing key.
+    QVariant objectForKey(const QString& klucz) const;
+    std::optional<QString> stringForKey(const QString& klucz) const;
+    double doubleForKey(const QString& klucz) const;
+    qint64 integerForKey(const QString& klucz) const;
+    bool boolForKey(const QString& klucz) const;
+    std::optional<QVariantList> arrayForKey(const QString& klucz) const;
+    std::optional<QVariantMap> dictionaryForKey(const QString& klucz) const;
+    std::optional<QByteArray> dataForKey(const QString& klucz) const;
+    std::optional<QDateTime> dateForKey(const QString& klucz) const;
+
+    // Writes; each is on disk (or logged as failed) before it returns.
+    // An invalid QVariant removes the key.
+    void setObject(const QVariant& wartosc, const QString& klucz);
+    void setString(const QString& wartosc, const QString& klucz);
+    void setDouble(double wartosc, const QString& klucz);
+    void setInteger(qint64 wartosc, const QString& klucz);
+    void setBool(bool wartosc, const QString& klucz);
+    void removeObjectForKey(const QString& klucz);
+
+private:
+    struct Dane;
+    std::shared_ptr<Dane> d_;
+};
+
+} // namespace platforma
