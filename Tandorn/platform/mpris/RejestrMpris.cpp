@@ -1,0 +1,142 @@
+#include "Tandorn/platform/mpris/RejestrMpris.h"
+
+#include "Tandorn/platform/mpris/BledyOdtwarzaczy.h"
+
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+
+namespace platforma::mpris {
+
+namespace {
+
+const QString uslugaBusa = QStringLiteral("org.freedesktop.DBus");
+
+QDBusMessage pytanieDoBusa(const QString& metoda) {
+    return QDBusMessage::createMethodCall(uslugaBusa, QStringLiteral("/org/freedesktop/DBus"),
+                                          uslugaBusa, metoda);
+}
+
+} // namespace
+
+RejestrMpris::RejestrMpris(QDBusConnection polaczenie, QObject* rodzic)
+    : RejestrAplikacji(rodzic), polaczenie_(std::move(polaczenie)) {
+    // Qt's service watcher cannot match a family of names, so every owner
+    // change is received and filtered here.
+    polaczenie_.connect(uslugaBusa, QStringLiteral("/org/freedesktop/DBus"), uslugaBusa,
+                        QStringLiteral("NameOwnerChanged"), this,
+                        SLOT(naZmianeWlasciciela(QString, QString, QString)));
+    const QString sciezka = QStringLiteral("/org/mpris/MediaPlayer2");
+    polaczenie_.connect(QString(), sciezka, QStringLiteral("org.freedesktop.DBus.Properties"),
+                        QStringLiteral("PropertiesChanged"), this,
+                        SLOT(naSygnalOdtwarzacza(QDBusMessage)));
+    polaczenie_.connect(QString(), sciezka, QStringLiteral("org.mpris.MediaPlayer2.Player"),
+                        QStringLiteral("Seeked"), this, SLOT(naSygnalOdtwarzacza(QDBusMessage)));
+    // Asked after the signals are subscribed: the bus answers in order, so
+    // a change either shows in the list or arrives as a signal afterwards.
+    zapytajONazwy();
+}
+
+bool RejestrMpris::dziala(const QString& identyfikator) const {
+    const auto rola = rolaBundla(identyfikator);
+    return rola && !wybor_.adresowana(*rola).isEmpty();
+}
+
+void RejestrMpris::zapytajONazwy() {
+    auto* obserwator = new QDBusPendingCallWatcher(
+        polaczenie_.asyncCall(pytanieDoBusa(QStringLiteral("ListNames")), limitCzasuMs), this);
+    connect(obserwator, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher* w) {
+                w->deleteLater();
+                const QDBusPendingReply<QStringList> odpowiedz = *w;
+                if (!odpowiedz.isError()) {
+                    for (const QString& nazwa : odpowiedz.value()) {
+                        if (rolaNazwy(nazwa) && widziane_.count(nazwa) == 0) {
+                            zapytajOWlasciciela(nazwa);
+                        }
+                    }
+                }
+                gotowy_ = true;
+                Q_EMIT gotowyDoPracy();
+            });
+}
+
+void RejestrMpris::zapytajOWlasciciela(const QString& nazwa) {
+    QDBusMessage pytanie = pytanieDoBusa(QStringLiteral("GetNameOwner"));
+    pytanie << nazwa;
+    auto* obserwator =
+        new QDBusPendingCallWatcher(polaczenie_.asyncCall(pytanie, limitCzasuMs), this);
+    connect(obserwator, &QDBusPendingCallWatcher::finished, this,
+            [this, nazwa](QDBusPendingCallWatcher* w) {
+                w->deleteLater();
+                const QDBusPendingReply<QString> odpowiedz = *w;
+                // A signal about the name since the list was made says more than this answer.
+                if (!odpowiedz.isError() && widziane_.count(nazwa) == 0 && !wybor_.zna(nazwa)) {
+                    dodaj(nazwa, odpowiedz.value());
+                }
+            });
+}
+
+void RejestrMpris::zapytajOProces(const QString& nazwa, const QString& wlasciciel) {
+    QDBusMessage pytanie = pytanieDoBusa(QStringLiteral("GetConnectionUnixProcessID"));
+    pytanie << wlasciciel;
+    auto* obserwator =
+        new QDBusPendingCallWatcher(polaczenie_.asyncCall(pytanie, limitCzasuMs), this);
+    connect(obserwator, &QDBusPendingCallWatcher::finished, this,
+            [this, nazwa, wlasciciel](QDBusPendingCallWatcher* w) {
+                w->deleteLater();
+                const QDBusPendingReply<uint> odpowiedz = *w;
+                const auto it = wlasciciele_.find(nazwa);
+                // The answer counts only while the same connection owns the name.
+                if (!odpowiedz.isError() && it != wlasciciele_.end() && it->second == wlasciciel) {
+                    adresy_->ustawProces(nazwa, odpowiedz.value());
+                    Q_EMIT procesyZmienione();
+                }
+            });
+}
+
+void RejestrMpris::naZmianeWlasciciela(const QString& nazwa, const QString& stary,
+                                       const QString& nowy) {
+    if (!rolaNazwy(nazwa)) {
+        return;
+    }
+    widziane_.insert(nazwa);
+    if (!stary.isEmpty() && wybor_.zna(nazwa)) {
+        usun(nazwa);
+    }
+    if (!nowy.isEmpty()) {
+        dodaj(nazwa, nowy);
+    }
+}
+
+void RejestrMpris::dodaj(const QString& nazwa, const QString& wlasciciel) {
+    wlasciciele_[nazwa] = wlasciciel;
+    odswiezAdres(wybor_.dodaj(nazwa));
+    zapytajOProces(nazwa, wlasciciel);
+    Q_EMIT uruchomiona(bundleRoli(*rolaNazwy(nazwa)));
+}
+
+void RejestrMpris::usun(const QString& nazwa) {
+    wlasciciele_.erase(nazwa);
+    adresy_->usunProces(nazwa);
+    odswiezAdres(wybor_.usun(nazwa));
+    Q_EMIT zakonczona(bundleRoli(*rolaNazwy(nazwa)));
+}
+
+void RejestrMpris::odswiezAdres(std::optional<Rola> rola) {
+    if (rola) {
+        adresy_->ustawNazwe(*rola, wybor_.adresowana(*rola));
+    }
+}
+
+void RejestrMpris::naSygnalOdtwarzacza(const QDBusMessage& wiadomosc) {
+    // Signals carry the sender's unique name; only the addressed players count.
+    for (Rola rola : wszystkieRole) {
+        const auto it = wlasciciele_.find(wybor_.adresowana(rola));
+        if (it != wlasciciele_.end() && it->second == wiadomosc.service()) {
+            Q_EMIT powiadomienie(QString::fromLatin1(rola == Rola::spotify ? powiadomienieSpotify
+                                                                           : powiadomienieMusic));
+        }
+    }
+}
+
+} // namespace platforma::mpris

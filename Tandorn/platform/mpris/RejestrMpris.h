@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Tandorn/platform/RejestrAplikacji.h"
+#include "Tandorn/platform/mpris/AdresyOdtwarzaczy.h"
+#include "Tandorn/platform/mpris/RegulyNazw.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+
+#include <map>
+#include <memory>
+#include <set>
+
+// The running-applications registry on Linux: the MPRIS players on the
+// session bus, watched through the bus's NameOwnerChanged signal. A name
+// gaining an owner is its player's launch, losing it its quit; the players'
+// PropertiesChanged and Seeked signals are their playback notifications.
+// Lives on the main thread and never waits on the bus there.
+namespace platforma::mpris {
+
+class RejestrMpris final : public RejestrAplikacji {
+    Q_OBJECT
+public:
+    explicit RejestrMpris(QDBusConnection polaczenie = QDBusConnection::sessionBus(),
+                          QObject* rodzic = nullptr);
+
+    bool dziala(const QString& identyfikator) const override;
+
+    // Shared with the script runner and the sound layer (any thread).
+    std::shared_ptr<const AdresyOdtwarzaczy> adresy() const { return adresy_; }
+    // The bundle identifier of the addressed player running in process
+    // `pid`, or an empty text. Any thread.
+    QString identyfikatorProcesu(qint64 pid) const { return adresy_->identyfikatorProcesu(pid); }
+
+    // The names found on the bus at start have been taken in.
+    bool gotowy() const { return gotowy_; }
+
+Q_SIGNALS:
+    // The initial list of names has been taken in.
+    void gotowyDoPracy();
+    // The process id of an addressed player became known.
+    void procesyZmienione();
+
+private Q_SLOTS:
+    void naZmianeWlasciciela(const QString& nazwa, const QString& stary, const QString& nowy);
+    void naSygnalOdtwarzacza(const QDBusMessage& wiadomosc);
+
+private:
+    void zapytajONazwy();
+    void zapytajOWlasciciela(const QString& nazwa);
+    void zapytajOProces(const QString& nazwa, const QString& wlasciciel);
+    void dodaj(const QString& nazwa, const QString& wlasciciel);
+    void usun(const QString& nazwa);
+    void odswiezAdres(std::optional<Rola> rola);
+
+    QDBusConnection polaczenie_;
+    WyborNazw wybor_;
+    std::map<QString, QString> wlasciciele_; // bus name → unique name of its owner
+    std::set<QString> widziane_;             // names whose owner changed since start
+    std::shared_ptr<AdresyOdtwarzaczy> adresy_ = std::make_shared<AdresyOdtwarzaczy>();
+    bool gotowy_ = false;
+};
+
+} // namespace platforma::mpris
