@@ -15,7 +15,7 @@ namespace platforma::mpris {
 namespace {
 
 std::optional<QString> sciezkaLokalna(const QString& adres) {
-    const QUrl url(adres, QUrl::StrictMode);
+    const QUrl url(adres);
     if (!url.isValid() || url.scheme() != QLatin1String("file")) {
         return std::nullopt;
     }

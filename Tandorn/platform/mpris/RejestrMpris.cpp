@@ -48,32 +48,59 @@ void RejestrMpris::zapytajONazwy() {
             [this](QDBusPendingCallWatcher* w) {
                 w->deleteLater();
                 const QDBusPendingReply<QStringList> odpowiedz = *w;
+                QStringList odtwarzacze;
                 if (!odpowiedz.isError()) {
                     for (const QString& nazwa : odpowiedz.value()) {
-                        if (rolaNazwy(nazwa) && widziane_.count(nazwa) == 0) {
-                            zapytajOWlasciciela(nazwa);
+                        if (rolaNazwy(nazwa)) {
+                            odtwarzacze.append(nazwa);
                         }
                     }
                 }
-                gotowy_ = true;
-                Q_EMIT gotowyDoPracy();
+                zapytajOWlascicieli(odtwarzacze);
             });
 }
 
-void RejestrMpris::zapytajOWlasciciela(const QString& nazwa) {
-    QDBusMessage pytanie = pytanieDoBusa(QStringLiteral("GetNameOwner"));
-    pytanie << nazwa;
-    auto* obserwator =
-        new QDBusPendingCallWatcher(polaczenie_.asyncCall(pytanie, limitCzasuMs), this);
-    connect(obserwator, &QDBusPendingCallWatcher::finished, this,
-            [this, nazwa](QDBusPendingCallWatcher* w) {
-                w->deleteLater();
-                const QDBusPendingReply<QString> odpowiedz = *w;
-                // A signal about the name since the list was made says more than this answer.
-                if (!odpowiedz.isError() && widziane_.count(nazwa) == 0 && !wybor_.zna(nazwa)) {
-                    dodaj(nazwa, odpowiedz.value());
-                }
-            });
+void RejestrMpris::zapytajOWlascicieli(const QStringList& nazwy) {
+    // The players found at start are taken in together once every owner is
+    // known, so the first in name order is addressed whatever order the
+    // answers come in.
+    struct Zbior {
+        int brakuje = 0;
+        std::map<QString, QString> wlasciciele;
+    };
+    auto zbior = std::make_shared<Zbior>();
+    zbior->brakuje = static_cast<int>(nazwy.size());
+    const auto zakoncz = [this, zbior] {
+        for (const auto& [nazwa, wlasciciel] : zbior->wlasciciele) {
+            // A signal about the name since the list was made says more than this answer.
+            if (widziane_.count(nazwa) == 0 && !wybor_.zna(nazwa)) {
+                dodaj(nazwa, wlasciciel);
+            }
+        }
+        gotowy_ = true;
+        Q_EMIT gotowyDoPracy();
+    };
+    if (nazwy.isEmpty()) {
+        zakoncz();
+        return;
+    }
+    for (const QString& nazwa : nazwy) {
+        QDBusMessage pytanie = pytanieDoBusa(QStringLiteral("GetNameOwner"));
+        pytanie << nazwa;
+        auto* obserwator =
+            new QDBusPendingCallWatcher(polaczenie_.asyncCall(pytanie, limitCzasuMs), this);
+        connect(obserwator, &QDBusPendingCallWatcher::finished, this,
+                [zbior, nazwa, zakoncz](QDBusPendingCallWatcher* w) {
+                    w->deleteLater();
+                    const QDBusPendingReply<QString> odpowiedz = *w;
+                    if (!odpowiedz.isError()) {
+                        zbior->wlasciciele[nazwa] = odpowiedz.value();
+                    }
+                    if (--zbior->brakuje == 0) {
+                        zakoncz();
+                    }
+                });
+    }
 }
 
 void RejestrMpris::zapytajOProces(const QString& nazwa, const QString& wlasciciel) {

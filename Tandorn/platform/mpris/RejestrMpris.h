@@ -47,7 +47,7 @@ private Q_SLOTS:
 
 private:
     void zapytajONazwy();
-    void zapytajOWlasciciela(const QString& nazwa);
+    void zapytajOWlascicieli(const QStringList& nazwy);
     void zapytajOProces(const QString& nazwa, const QString& wlasciciel);
     void dodaj(const QString& nazwa, const QString& wlasciciel);
     void usun(const QString& nazwa);

@@ -1,0 +1,108 @@
+// The running-applications registry over the bus: launches, quits, which
+// name is addressed, process ids and the players' notifications.
+#include "tests/mpris/SrodowiskoMpris.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace platforma;
+using namespace platforma::mpris;
+
+namespace {
+
+const QVariantMap gra{{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")}};
+
+using Rejestr = SrodowiskoMpris;
+
+TEST_F(Rejestr, UruchomienieIZakonczenieOdtwarzacza) {
+    QSignalSpy uruchomione(rejestr.get(), &RejestrAplikacji::uruchomiona);
+    QSignalSpy zakonczone(rejestr.get(), &RejestrAplikacji::zakonczona);
+    const QString spotify = QString::fromLatin1(idSpotify);
+    EXPECT_FALSE(rejestr->dziala(spotify));
+
+    auto gracz = uruchom(QStringLiteral("org.mpris.MediaPlayer2.spotify.instance77"), gra);
+    EXPECT_TRUE(rejestr->dziala(spotify));
+    EXPECT_FALSE(rejestr->dziala(QString::fromLatin1(idMusic)));
+    ASSERT_EQ(uruchomione.size(), 1);
+    EXPECT_EQ(uruchomione.at(0).at(0).toString(), spotify);
+
+    gracz.reset();
+    ASSERT_TRUE(czekajNaAdres(Rola::spotify, QString()));
+    EXPECT_FALSE(rejestr->dziala(spotify));
+    ASSERT_EQ(zakonczone.size(), 1);
+    EXPECT_EQ(zakonczone.at(0).at(0).toString(), spotify);
+}
+
+TEST_F(Rejestr, InneNazwyNieSaOdtwarzaczami) {
+    QSignalSpy uruchomione(rejestr.get(), &RejestrAplikacji::uruchomiona);
+    QDBusConnection::sessionBus().registerService(QStringLiteral("org.example.NieOdtwarzacz"));
+    // A player launched afterwards is the first thing the registry reports.
+    const auto gracz = uruchom(QStringLiteral("org.mpris.MediaPlayer2.po"), gra);
+    ASSERT_EQ(uruchomione.size(), 1);
+    EXPECT_EQ(uruchomione.at(0).at(0).toString(), QString::fromLatin1(idMusic));
+    QDBusConnection::sessionBus().unregisterService(QStringLiteral("org.example.NieOdtwarzacz"));
+}
+
+// The first name in name order is addressed, and stays so while it lives
+// even when a name that sorts earlier appears.
+TEST_F(Rejestr, AdresowanaNazwaTrwaPokiZyje) {
+    QSignalSpy uruchomione(rejestr.get(), &RejestrAplikacji::uruchomiona);
+    auto zeta = uruchom(QStringLiteral("org.mpris.MediaPlayer2.zeta"), gra);
+    const auto alfa =
+        std::make_unique<GospodarzOdtwarzacza>(QStringLiteral("org.mpris.MediaPlayer2.alfa"), gra);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return uruchomione.size() == 2; }, 5000));
+    EXPECT_EQ(rejestr->adresy()->nazwa(Rola::music), QStringLiteral("org.mpris.MediaPlayer2.zeta"));
+
+    zeta.reset();
+    EXPECT_TRUE(czekajNaAdres(Rola::music, QStringLiteral("org.mpris.MediaPlayer2.alfa")));
+    EXPECT_TRUE(rejestr->dziala(QString::fromLatin1(idMusic)));
+}
+
+// Players already on the bus when the registry starts are found, in name order.
+TEST_F(Rejestr, ZnajdujeOdtwarzaczeJuzDzialajace) {
+    const GospodarzOdtwarzacza b(QStringLiteral("org.mpris.MediaPlayer2.bbb"), gra);
+    const GospodarzOdtwarzacza a(QStringLiteral("org.mpris.MediaPlayer2.aaa"), gra);
+    const GospodarzOdtwarzacza s(QStringLiteral("org.mpris.MediaPlayer2.spotify"), gra);
+    RejestrMpris nowy(QDBusConnection::sessionBus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nowy.dziala(QString::fromLatin1(idMusic)); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return nowy.dziala(QString::fromLatin1(idSpotify)); }, 5000));
+    EXPECT_EQ(nowy.adresy()->nazwa(Rola::music), QStringLiteral("org.mpris.MediaPlayer2.aaa"));
+}
+
+TEST_F(Rejestr, ZnaProcesOdtwarzacza) {
+    QSignalSpy procesy(rejestr.get(), &RejestrMpris::procesyZmienione);
+    const auto gracz = uruchom(QStringLiteral("org.mpris.MediaPlayer2.proces"), gra);
+    const qint64 pid = QCoreApplication::applicationPid();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !procesy.isEmpty(); }, 5000));
+    EXPECT_EQ(rejestr->identyfikatorProcesu(pid), QString::fromLatin1(idMusic));
+    EXPECT_EQ(rejestr->adresy()->procesy(QString::fromLatin1(idMusic)), QList<qint64>{pid});
+    EXPECT_TRUE(rejestr->identyfikatorProcesu(pid + 1).isEmpty());
+}
+
+TEST_F(Rejestr, SygnalyOdtwarzaczaToJegoPowiadomienia) {
+    const auto music = uruchom(QStringLiteral("org.mpris.MediaPlayer2.glosny"), gra);
+    const auto spotify = uruchom(QStringLiteral("org.mpris.MediaPlayer2.spotify"), gra);
+    const auto drugi =
+        std::make_unique<GospodarzOdtwarzacza>(QStringLiteral("org.mpris.MediaPlayer2.zzz"), gra);
+    QSignalSpy powiadomienia(rejestr.get(), &RejestrAplikacji::powiadomienie);
+
+    // A player that is not the addressed one is not the Music player.
+    drugi->wyslijZmianeWlasciwosci();
+    QTest::qWait(200);
+    EXPECT_TRUE(powiadomienia.isEmpty());
+
+    music->wyslijZmianeWlasciwosci();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return powiadomienia.size() == 1; }, 5000));
+    EXPECT_EQ(powiadomienia.at(0).at(0).toString(), QString::fromLatin1(powiadomienieMusic));
+
+    music->wyslijPrzesuniecie(5'000'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return powiadomienia.size() == 2; }, 5000));
+    EXPECT_EQ(powiadomienia.at(1).at(0).toString(), QString::fromLatin1(powiadomienieMusic));
+
+    spotify->wyslijZmianeWlasciwosci();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return powiadomienia.size() == 3; }, 5000));
+    EXPECT_EQ(powiadomienia.at(2).at(0).toString(), QString::fromLatin1(powiadomienieSpotify));
+}
+
+} // namespace
