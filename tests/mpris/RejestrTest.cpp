@@ -1,5 +1,7 @@
 // The running-applications registry over the bus: launches, quits, which
 // name is addressed, process ids and the players' notifications.
+#include "Tandorn/platform/mpris/OdtwarzaczeMpris.h"
+#include "Tandorn/platform/mpris/RozpoznanieSkryptu.h"
 #include "tests/mpris/SrodowiskoMpris.h"
 
 #include <QCoreApplication>
@@ -78,6 +80,9 @@ TEST_F(Rejestr, ZnaProcesOdtwarzacza) {
     EXPECT_EQ(rejestr->identyfikatorProcesu(pid), QString::fromLatin1(idMusic));
     EXPECT_EQ(rejestr->adresy()->procesy(QString::fromLatin1(idMusic)), QList<qint64>{pid});
     EXPECT_TRUE(rejestr->identyfikatorProcesu(pid + 1).isEmpty());
+    const auto zapytanie = rejestr->zapytanieOProces();
+    EXPECT_EQ(zapytanie(pid), std::optional<QString>(QString::fromLatin1(idMusic)));
+    EXPECT_EQ(zapytanie(pid + 1), std::nullopt);
 }
 
 TEST_F(Rejestr, SygnalyOdtwarzaczaToJegoPowiadomienia) {
@@ -103,6 +108,21 @@ TEST_F(Rejestr, SygnalyOdtwarzaczaToJegoPowiadomienia) {
     spotify->wyslijZmianeWlasciwosci();
     ASSERT_TRUE(QTest::qWaitFor([&] { return powiadomienia.size() == 3; }, 5000));
     EXPECT_EQ(powiadomienia.at(2).at(0).toString(), QString::fromLatin1(powiadomienieSpotify));
+}
+
+} // namespace
+
+namespace {
+
+TEST(OdtwarzaczeMprisTest, InstalujeRejestrIUruchamiaczNaCzasSwegoZycia) {
+    {
+        OdtwarzaczeMpris odtwarzacze;
+        EXPECT_EQ(&rejestrAplikacji(), &odtwarzacze.rejestr());
+        EXPECT_EQ(&uruchamiaczSkryptow(), &odtwarzacze.uruchamiacz());
+        EXPECT_TRUE(uruchamiaczSkryptow().utworz(skryptOkladkiMusic()));
+    }
+    EXPECT_FALSE(rejestrAplikacji().dziala(QString::fromLatin1(idMusic)));
+    EXPECT_FALSE(uruchamiaczSkryptow().utworz(skryptOkladkiMusic()));
 }
 
 } // namespace

@@ -41,6 +41,16 @@ bool RejestrMpris::dziala(const QString& identyfikator) const {
     return rola && !wybor_.adresowana(*rola).isEmpty();
 }
 
+std::function<std::optional<QString>(std::int64_t)> RejestrMpris::zapytanieOProces() const {
+    return [adresy = adresy_](std::int64_t pid) -> std::optional<QString> {
+        QString identyfikator = adresy->identyfikatorProcesu(pid);
+        if (identyfikator.isEmpty()) {
+            return std::nullopt;
+        }
+        return identyfikator;
+    };
+}
+
 void RejestrMpris::zapytajONazwy() {
     auto* obserwator = new QDBusPendingCallWatcher(
         polaczenie_.asyncCall(pytanieDoBusa(QStringLiteral("ListNames")), limitCzasuMs), this);

@@ -7,8 +7,11 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 // The running-applications registry on Linux: the MPRIS players on the
@@ -31,6 +34,11 @@ public:
     // The bundle identifier of the addressed player running in process
     // `pid`, or an empty text. Any thread.
     QString identyfikatorProcesu(qint64 pid) const { return adresy_->identyfikatorProcesu(pid); }
+
+    // The same lookup as a function the sound layer can keep: nothing when no
+    // addressed player runs in that process. Holds the shared table, so it
+    // stays valid after the registry is gone (it then knows nothing new).
+    std::function<std::optional<QString>(std::int64_t pid)> zapytanieOProces() const;
 
     // The names found on the bus at start have been taken in.
     bool gotowy() const { return gotowy_; }
