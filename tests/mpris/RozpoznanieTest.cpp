@@ -1,9 +1,13 @@
 // The rules that need no bus: which names are which player, which texts are
 // scripts, and which artwork files may be read.
+#include "Tandorn/platform/mpris/BledyOdtwarzaczy.h"
+#include "Tandorn/platform/mpris/KlientMpris.h"
+#include "Tandorn/platform/mpris/OdpowiedzOdczytu.h"
 #include "Tandorn/platform/mpris/PlikOkladki.h"
 #include "Tandorn/platform/mpris/RegulyNazw.h"
 #include "Tandorn/platform/mpris/RozpoznanieSkryptu.h"
 
+#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -159,6 +163,56 @@ TEST_F(PlikOkladkiTest, LimitDwudziestuMegabajtow) {
     EXPECT_EQ(dane->size(), najwiekszaOkladka);
     ASSERT_TRUE(QFile::resize(plik, najwiekszaOkladka + 1));
     EXPECT_EQ(wczytajOkladke(adres(plik)), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+// What the bus test player cannot leave out: properties a player does not give at all.
+TEST(OdpowiedzOdczytu, BrakujaceWlasciwosciDajaWartosciDomyslne) {
+    const QVariantMap metadane{{QStringLiteral("xesam:title"), QStringLiteral("T")}};
+    const auto wynik =
+        odpowiedzOdczytu(Rola::music, {{QStringLiteral("PlaybackStatus"), QStringLiteral("Paused")},
+                                       {QStringLiteral("Metadata"), metadane},
+                                       {QStringLiteral("Position"), QStringLiteral("nie liczba")}});
+    ASSERT_FALSE(wynik.blad);
+    const auto& d = *wynik.odpowiedz;
+    ASSERT_EQ(d.numberOfItems(), 11);
+    EXPECT_EQ(d.descriptorAtIndex(1)->stringValue(), QStringLiteral("paused"));
+    EXPECT_EQ(d.descriptorAtIndex(7)->doubleValue(), 0.0);
+    EXPECT_EQ(d.descriptorAtIndex(8)->doubleValue(), 0.0);
+    EXPECT_FALSE(d.descriptorAtIndex(9)->booleanValue());
+    EXPECT_FALSE(d.descriptorAtIndex(10)->booleanValue());
+    EXPECT_EQ(d.descriptorAtIndex(11)->int32Value(), 50);
+
+    // No status at all reads as stopped; no metadata is no current track.
+    const auto bezStanu = odpowiedzOdczytu(Rola::music, {{QStringLiteral("Metadata"), metadane}});
+    ASSERT_TRUE(bezStanu.odpowiedz);
+    EXPECT_EQ(bezStanu.odpowiedz->numberOfItems(), 1);
+    const auto bezMetadanych = odpowiedzOdczytu(
+        Rola::spotify, {{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")}});
+    EXPECT_EQ(bezMetadanych.numerBledu, std::optional<int>(platforma::bladBrakObiektu));
+}
+
+TEST(NumerBledu, BledyBusaNaNumerySkryptow) {
+    const std::vector<std::pair<QDBusError::ErrorType, int>> przypadki{
+        {QDBusError::ServiceUnknown, platforma::bladAplikacjaNieDziala},
+        {QDBusError::Disconnected, platforma::bladAplikacjaNieDziala},
+        {QDBusError::NoReply, platforma::bladCzasMinal},
+        {QDBusError::Timeout, platforma::bladCzasMinal},
+        {QDBusError::UnknownMethod, platforma::bladNieobslugiwane},
+        {QDBusError::PropertyReadOnly, platforma::bladNieobslugiwane},
+        {QDBusError::AccessDenied, bladOdtwarzacza},
+        {QDBusError::Failed, bladOdtwarzacza},
+    };
+    for (const auto& [typ, numer] : przypadki) {
+        EXPECT_EQ(numerBledu(QDBusError(typ, QStringLiteral("x"))), numer)
+            << QDBusError::errorString(typ).toStdString();
+    }
+    const QDBusMessage bezWlasciciela = QDBusMessage::createError(
+        QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"), QStringLiteral("x"));
+    EXPECT_EQ(numerBledu(QDBusError(bezWlasciciela)), platforma::bladAplikacjaNieDziala);
 }
 
 } // namespace
