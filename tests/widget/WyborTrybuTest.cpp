@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PrzypadekTrybu{480, 249.9, false, TrybUkladu::standard},
                       PrzypadekTrybu{480, 250, false, TrybUkladu::duzy},
                       PrzypadekTrybu{479.9, 300, false, TrybUkladu::standard},
+                      PrzypadekTrybu{477, 300, false, TrybUkladu::standard},
                       PrzypadekTrybu{900, 399, false, TrybUkladu::duzy},
                       PrzypadekTrybu{900, 400, false, TrybUkladu::pelny},
                       PrzypadekTrybu{699.9, 450, false, TrybUkladu::duzy},
