@@ -101,7 +101,8 @@ void ZadanieSerwera::rozpocznij(SesjaSerwera* sesja) {
 }
 
 void ZadanieSerwera::czytaj() {
-    if (przerwane_ || zakonczone_) {
+    // A reply that failed or timed out is already closed.
+    if (przerwane_ || zakonczone_ || !odpowiedz_->isOpen()) {
         return;
     }
     cialo_.append(odpowiedz_->read(limitCiala_ + 1 - cialo_.size()));
