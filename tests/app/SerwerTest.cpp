@@ -44,11 +44,7 @@ struct PrzypadekOdpowiedzi {
 };
 
 OdpowiedzTestowa zwykla(int status, QByteArray cialo, bool dlugosc = true) {
-    OdpowiedzTestowa o;
-    o.status = status;
-    o.cialo = std::move(cialo);
-    o.dlugosc = dlugosc;
-    return o;
+    return OdpowiedzTestowa::zwykla(status, std::move(cialo), dlugosc);
 }
 
 TEST_F(SerwerTest, MapsEveryAnswerToDataOrRefusal) {

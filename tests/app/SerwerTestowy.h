@@ -30,6 +30,14 @@ struct OdpowiedzTestowa {
     QByteArray cialo;
     bool dlugosc = true; // send Content-Length; otherwise the close ends the body
     QList<QByteArray> naglowki;
+
+    static OdpowiedzTestowa zwykla(int status, QByteArray cialo, bool dlugosc = true) {
+        OdpowiedzTestowa o;
+        o.status = status;
+        o.cialo = std::move(cialo);
+        o.dlugosc = dlugosc;
+        return o;
+    }
 };
 
 // An HTTPS server on 127.0.0.1 (a free port) that records every request it
