@@ -128,7 +128,8 @@ Wynik Aktualizacje::ocenPlik(const QByteArray& cialo) {
     Wynik wynik = Wynik::aktualna();
     if (Wersja::nowsza(mac.version, QString::fromLatin1(kWersjaProgramu))) {
         std::optional<QUrl> adres;
-        if (mac.minMacos && Wersja::nowsza(*mac.minMacos, konfiguracja_.wersjaSystemu)) {
+        if (mac.minMacos && !konfiguracja_.wersjaSystemu.isEmpty() &&
+            Wersja::nowsza(*mac.minMacos, konfiguracja_.wersjaSystemu)) {
             wynik = Wynik::zaStarySystem(*mac.minMacos);
         } else if (mac.url && (adres = adresPobrania(*mac.url))) {
             nowe = Wydanie{mac.version, *adres};

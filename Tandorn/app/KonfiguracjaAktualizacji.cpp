@@ -4,6 +4,8 @@
 
 #include <QSysInfo>
 
+#include <algorithm>
+
 KonfiguracjaAktualizacji KonfiguracjaAktualizacji::domyslna() {
     return {QString::fromLatin1(kAdresPlikuWersji),
             {QString::fromLatin1(kDomenaProducenta)},
@@ -12,6 +14,10 @@ KonfiguracjaAktualizacji KonfiguracjaAktualizacji::domyslna() {
 
 QString wersjaKropkowana(const QString& wersja) {
     const QList<qint64> czesci = Wersja::czesci(wersja);
+    if (!std::any_of(wersja.cbegin(), wersja.cend(), [](QChar c) { return c.isDigit(); })) {
+        // Rolling distributions report "unknown": no minimum can be judged.
+        return {};
+    }
     QStringList numery;
     for (int i = 0; i < 3; ++i) {
         numery.append(QString::number(i < czesci.size() ? czesci[i] : 0));

@@ -9,7 +9,7 @@
 struct KonfiguracjaAktualizacji {
     QString adresPliku;    // https, path "/version.json"
     QStringList domeny;    // accepted download domains, lower case; subdomains count
-    QString wersjaSystemu; // dotted "major.minor.patch"
+    QString wersjaSystemu; // dotted "major.minor.patch"; empty when the system does not say
 
     static KonfiguracjaAktualizacji domyslna();
 };
@@ -25,5 +25,6 @@ inline constexpr char kDomenaProducenta[] = "tandorn.app";
 // decimal ("12.0.0", "22.4.0", "0.0.0").
 QString wersjaKropkowana(const QString& wersja);
 
-// The running distribution's version (QSysInfo::productVersion), dotted.
+// The running distribution's version (QSysInfo::productVersion), dotted; empty
+// when it has no number (rolling distributions report "unknown").
 QString wersjaSystemuBiezacego();

@@ -162,3 +162,16 @@ TEST(AktualizacjeAdresy, AcceptsTheMakersDomainsAndTheirSubdomains) {
 }
 
 } // namespace
+
+TEST_F(AktualizacjeTest, AnUnknownSystemVersionDoesNotHideARelease) {
+    lokalny.odpowiedz = odpowiedz(
+        200, plik(R"({"version":"1.2.0","url":"https://tandorn.app/x","min_macos":"15"})"));
+    KonfiguracjaAktualizacji k;
+    k.adresPliku = lokalny.adres().toString();
+    k.domeny = {QStringLiteral("tandorn.app")};
+    k.wersjaSystemu = wersjaKropkowana(QStringLiteral("unknown"));
+    Aktualizacje a(*magazyn, serwer, k);
+    const Wydanie nowe{QStringLiteral("1.2.0"), QUrl(QStringLiteral("https://tandorn.app/x"))};
+    EXPECT_EQ(sprawdzICzekaj(a), Wynik::nowsza(nowe));
+    EXPECT_EQ(a.dostepna(), nowe);
+}

@@ -38,7 +38,7 @@ TEST(Wersja, SystemVersionsBecomeThreeNumbers) {
     EXPECT_EQ(wersjaKropkowana(QStringLiteral("12")), QStringLiteral("12.0.0"));
     EXPECT_EQ(wersjaKropkowana(QStringLiteral("22.04")), QStringLiteral("22.4.0"));
     EXPECT_EQ(wersjaKropkowana(QStringLiteral("14.7.1.3")), QStringLiteral("14.7.1"));
-    EXPECT_EQ(wersjaKropkowana(QStringLiteral("unknown")), QStringLiteral("0.0.0"));
+    EXPECT_EQ(wersjaKropkowana(QStringLiteral("unknown")), QString());
 }
 
 } // namespace
