@@ -74,7 +74,7 @@ struct Duzy {
 };
 
 void PrintTo(const Duzy& p, std::ostream* os) {
-    *os << p.W << " x " << p.H << (p.bezFali ? " bezFali" : "");
+    opis::rozmiar(os, p.W, p.H, p.bezFali ? " bezFali" : "");
 }
 
 class GraniceDuzy : public ::testing::TestWithParam<Duzy> {};
@@ -118,7 +118,7 @@ struct Pelny {
 };
 
 void PrintTo(const Pelny& p, std::ostream* os) {
-    *os << p.W << " x " << p.H << (p.bezFali ? " bezFali" : "");
+    opis::rozmiar(os, p.W, p.H, p.bezFali ? " bezFali" : "");
 }
 
 class GranicePelny : public ::testing::TestWithParam<Pelny> {};
@@ -158,7 +158,7 @@ struct Pionowy {
 };
 
 void PrintTo(const Pionowy& p, std::ostream* os) {
-    *os << p.W << " x " << p.H << (p.bezFali ? " bezFali" : "");
+    opis::rozmiar(os, p.W, p.H, p.bezFali ? " bezFali" : "");
 }
 
 class GranicePionowy : public ::testing::TestWithParam<Pionowy> {};
@@ -194,7 +194,7 @@ struct Fala {
 };
 
 void PrintTo(const Fala& p, std::ostream* os) {
-    *os << p.W << " x " << p.H << (p.samaFala ? " samaFala" : "");
+    opis::rozmiar(os, p.W, p.H, p.samaFala ? " samaFala" : "");
 }
 
 class MinimalnaFala : public ::testing::TestWithParam<Fala> {};

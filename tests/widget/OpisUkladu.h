@@ -16,11 +16,15 @@ inline void PrintTo(TrybUkladu tryb, std::ostream* os) {
     *os << tekst(tryb);
 }
 
-inline void PrintTo(IdPrzycisku id, std::ostream* os) {
+inline const char* nazwa(IdPrzycisku id) {
     static constexpr const char* nazwy[] = {"zamknij",  "wyglad",   "przygaszanie",
                                             "korektor", "losowo",   "poprzedni",
                                             "graj",     "nastepny", "powtarzaj"};
-    *os << nazwy[static_cast<int>(id)];
+    return nazwy[static_cast<int>(id)];
+}
+
+inline void PrintTo(IdPrzycisku id, std::ostream* os) {
+    *os << nazwa(id);
 }
 
 inline void PrintTo(RodzajPrzycisku rodzaj, std::ostream* os) {
@@ -31,6 +35,11 @@ inline void PrintTo(RodzajPrzycisku rodzaj, std::ostream* os) {
 } // namespace widzet
 
 namespace opis {
+
+// A size and its flags, naming a case in failure messages.
+inline void rozmiar(std::ostream* os, double W, double H, const char* flagi) {
+    *os << W << " x " << H << flagi;
+}
 
 // A frame as (x, y, width, height).
 using R = std::array<double, 4>;

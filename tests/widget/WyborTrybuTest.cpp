@@ -16,7 +16,7 @@ struct PrzypadekTrybu {
 };
 
 void PrintTo(const PrzypadekTrybu& p, std::ostream* os) {
-    *os << p.W << " x " << p.H << (p.bezFali ? " without the wave" : " with the wave");
+    opis::rozmiar(os, p.W, p.H, p.bezFali ? " bezFali" : "");
 }
 
 class WyborTrybu : public ::testing::TestWithParam<PrzypadekTrybu> {};
