@@ -46,6 +46,7 @@ TrybUkladu Uklad::trybDla(double szerokosc, double wysokosc, bool bezFali) {
 Uklad::Uklad(double szerokosc, double wysokosc, bool bezFali, bool samaFala)
     : W(szerokosc), H(wysokosc) {
     tryb = samaFala ? TrybUkladu::samaFala : trybDla(W, H, bezFali);
+    przyciski.reserve(wszystkiePrzyciski.size());
     // The toolbar comes first so that przyciski lists it before the transport buttons.
     const double L = uklad::pasekNarzedzi(*this);
     QRectF f;

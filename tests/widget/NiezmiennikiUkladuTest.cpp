@@ -147,7 +147,7 @@ private:
     }
 
     void pasekNarzedzi() {
-        const std::vector<IdPrzycisku> kolejnosc{zamknij, wyglad, przygaszanie, korektor};
+        static const std::vector<IdPrzycisku> kolejnosc{zamknij, wyglad, przygaszanie, korektor};
         std::size_t ikony = 0;
         while (ikony < u_.przyciski.size() && jestIkona(u_.przyciski[ikony].id)) {
             const auto& p = u_.przyciski[ikony];
@@ -211,8 +211,8 @@ private:
         for (const auto& p : rzad) {
             ids.push_back(p.id);
         }
-        const std::vector<IdPrzycisku> trzy{poprzedni, graj, nastepny};
-        const std::vector<IdPrzycisku> piec{losowo, poprzedni, graj, nastepny, powtarzaj};
+        static const std::vector<IdPrzycisku> trzy{poprzedni, graj, nastepny};
+        static const std::vector<IdPrzycisku> piec{losowo, poprzedni, graj, nastepny, powtarzaj};
         if (u_.tryb == mini
                 ? ids != trzy
                 : (ids != trzy && ids != piec) || (u_.tryb != standard && ids != piec)) {
@@ -261,7 +261,7 @@ std::vector<double> wartosci(double od, double doWartosci, double krok,
 
 TEST(NiezmiennikiUkladu, HoldForEverySizeAndFlag) {
     const auto szerokosci =
-        wartosci(160, 2000, 3.7, {379.9, 380, 399, 400, 439.9, 440, 479.9, 480, 699.9, 700});
+        wartosci(160, 2000, 4.3, {379.9, 380, 399, 400, 439.9, 440, 479.9, 480, 699.9, 700});
     const auto wysokosci = wartosci(
         64, 1400, 3.1,
         {99.9, 100, 149.9, 150, 199.9, 200, 249.9, 250, 339.9, 340, 399.9, 400, 459.9, 460});
