@@ -18,9 +18,9 @@ QRectF mini(Uklad& u, double L) {
     dodaj(u, IdPrzycisku::graj, QRectF(L - 64, 9, 26, 26), RodzajPrzycisku::glowny);
     dodaj(u, IdPrzycisku::nastepny, QRectF(L - 34, 11, 22, 22), RodzajPrzycisku::okragly);
     // The texts end 8 before the previous-track button.
-    const double tekst = (L - 90) - 68;
-    u.tytul = napis(60, 8, tekst, 20, 14);
-    u.wyk = napis(60, 29, tekst, 18, 11.5);
+    const double szerokoscTekstu = (L - 90) - 68;
+    u.tytul = napis(60, 8, szerokoscTekstu, 20, 14);
+    u.wyk = napis(60, 29, szerokoscTekstu, 18, 11.5);
     u.pasek = QRectF(10, 59, nieujemna(u.W - 104), 4);
     u.czas = napis(u.W - 90, 52, 80, 16, 10.5);
     u.czasKrotki = false;

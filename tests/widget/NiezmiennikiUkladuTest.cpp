@@ -1,5 +1,6 @@
 // Properties every layout has, checked over the whole range of widget sizes in all four
-// combinations of the flags, without restating any mode's formulas.
+// combinations of the flags, without restating any mode's formulas. Where a size is one the
+// widget can really take, every element also lies inside it.
 #include "tests/widget/OpisUkladu.h"
 
 #include <gtest/gtest.h>
@@ -88,10 +89,24 @@ private:
         return wynik;
     }
 
+    // The widget's smallest sizes: 160 x 64 in wave-only mode, 320 wide and 70 high without a
+    // wave or 110 with one for the player.
+    bool mozliwyRozmiar() const {
+        if (samaFala_) {
+            return u_.W >= 160 && u_.H >= 64;
+        }
+        return u_.W >= 320 && u_.H >= (bezFali_ ? 70 : 110);
+    }
+
     void wymiary() {
+        const QRectF widzet(0, 0, u_.W, u_.H);
         for (const auto& [nazwa, r] : ramki_) {
             if (!(r.width() >= 0 && r.height() >= 0)) {
                 blad(std::string(nazwa) + " has a negative size");
+            }
+            // Empty labels (a text squeezed to width 0) may stand anywhere.
+            if (mozliwyRozmiar() && r.width() > 0 && !widzet.contains(r)) {
+                blad(std::string(nazwa) + " reaches outside the widget");
             }
         }
     }
@@ -179,8 +194,8 @@ private:
             }
         }
         // Nothing but the wave (wave-only mode draws under the toolbar) covers an icon, at every
-        // size a widget can have (a player layout is never narrower than 320).
-        if (u_.tryb != TrybUkladu::samaFala && u_.W < 320) {
+        // size a widget can have.
+        if (!mozliwyRozmiar()) {
             return;
         }
         for (const auto& [nazwa, r] : ramki_) {
