@@ -155,6 +155,15 @@ const QList<OpcjaDostosowania>& dostosowanie() {
     return tabela;
 }
 
+const OpcjaDostosowania* opcja(const QString& id) {
+    for (const OpcjaDostosowania& o : dostosowanie()) {
+        if (o.id == id) {
+            return &o;
+        }
+    }
+    return nullptr;
+}
+
 const QList<UstawienieKorektora>& korektorUstawienia() {
     static const QList<UstawienieKorektora> tabela = zbudujKorektorUstawienia();
     return tabela;

@@ -89,6 +89,8 @@ const Paleta& paletaWlasna();
 const QList<Rozmiar>& rozmiary();
 // 12 drawing options, in the order the editor lists them.
 const QList<OpcjaDostosowania>& dostosowanie();
+// The drawing option with this id; nullptr when there is none.
+const OpcjaDostosowania* opcja(const QString& id);
 // 12 equalizer presets; the first ("plasko", all zero) is the default.
 const QList<UstawienieKorektora>& korektorUstawienia();
 // The 10 band centre frequencies in Hz.

@@ -18,12 +18,7 @@ QStringList idsDla(Styl styl) {
 }
 
 const OpcjaDostosowania& opcja(const char* id) {
-    for (const OpcjaDostosowania& o : Konfig::dostosowanie()) {
-        if (o.id == QLatin1String(id)) {
-            return o;
-        }
-    }
-    throw std::out_of_range(id);
+    return *Konfig::opcja(QLatin1String(id));
 }
 
 } // namespace
@@ -146,4 +141,10 @@ TEST(Konfig, EveryLocalizedKeyOfTheTablesHasATextInBothTables) {
             EXPECT_TRUE(tabela.contains(k)) << jezyk << " " << k.toStdString();
         }
     }
+}
+
+TEST(Konfig, OptionsAreFoundById) {
+    ASSERT_NE(Konfig::opcja(QStringLiteral("poswiata")), nullptr);
+    EXPECT_EQ(Konfig::opcja(QStringLiteral("poswiata")), &Konfig::dostosowanie().back());
+    EXPECT_EQ(Konfig::opcja(QStringLiteral("Poswiata")), nullptr);
 }
