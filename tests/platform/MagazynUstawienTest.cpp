@@ -252,6 +252,22 @@ TEST_F(Magazyn, FilesKeptAsideNeverReplaceEachOther) {
                            QStringLiteral("ustawienia.json.nieczytelny-20261216-113005-3")}));
 }
 
+TEST_F(Magazyn, AnUnreadableFileThatCannotBeMovedAsideIsNeverOverwritten) {
+    // A name so long that the kept-aside name would exceed the file-name limit, so renaming fails.
+    const QString sciezka = katalog_.filePath(QString(240, u'u'));
+    const QByteArray zepsuty("{\"styl\": ");
+    zapiszPlik(sciezka, zepsuty);
+    PrzechwytDziennika dziennik;
+    MagazynUstawien m(sciezka);
+    EXPECT_EQ(dziennik.linie().size(), 1);
+
+    m.setString(QStringLiteral("bars"), QStringLiteral("styl"));
+    EXPECT_EQ(m.stringForKey(QStringLiteral("styl")), QStringLiteral("bars"));
+    EXPECT_EQ(odczytajPlik(sciezka), zepsuty);
+    ASSERT_EQ(dziennik.linie().size(), 2);
+    EXPECT_TRUE(dziennik.linie().back().startsWith(QStringLiteral("Tandorn: ")));
+}
+
 TEST_F(Magazyn, AFailedWriteIsLoggedAndTheValueStaysInMemory) {
     // The store's folder cannot be created: a file stands where it should be.
     zapiszPlik(katalog_.filePath(QStringLiteral("zajete")), QByteArray("x"));
