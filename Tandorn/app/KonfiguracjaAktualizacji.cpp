@@ -1,0 +1,30 @@
+#include "Tandorn/app/KonfiguracjaAktualizacji.h"
+
+#include "Tandorn/app/Wersja.h"
+
+#include <QSysInfo>
+
+#include <algorithm>
+
+KonfiguracjaAktualizacji KonfiguracjaAktualizacji::domyslna() {
+    return {QString::fromLatin1(kAdresPlikuWersji),
+            {QString::fromLatin1(kDomenaProducenta)},
+            wersjaSystemuBiezacego()};
+}
+
+QString wersjaKropkowana(const QString& wersja) {
+    const QList<qint64> czesci = Wersja::czesci(wersja);
+    if (!std::any_of(wersja.cbegin(), wersja.cend(), [](QChar c) { return c.isDigit(); })) {
+        // Rolling distributions report "unknown": no minimum can be judged.
+        return {};
+    }
+    QStringList numery;
+    for (int i = 0; i < 3; ++i) {
+        numery.append(QString::number(i < czesci.size() ? czesci[i] : 0));
+    }
+    return numery.join(u'.');
+}
+
+QString wersjaSystemuBiezacego() {
+    return wersjaKropkowana(QSysInfo::productVersion());
+}

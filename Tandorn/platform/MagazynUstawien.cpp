@@ -1,0 +1,206 @@
+#include "Tandorn/platform/MagazynUstawien.h"
+
+#include "Tandorn/platform/Dziennik.h"
+#include "Tandorn/platform/KonwersjeWartosci.h"
+#include "Tandorn/platform/WartosciJson.h"
+#include "Tandorn/platform/Zegar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace platforma {
+
+struct MagazynUstawien::Dane {
+    QString sciezka;
+    // The document exactly as it is (or will be) on disk.
+    QJsonObject dokument;
+    // Set when an unreadable file could not be moved aside: writing would
+    // destroy it, so changes then stay in memory (and each write says so).
+    bool zapisWstrzymany = false;
+
+    void wczytaj();
+    void odlozNieczytelny(const QString& powod);
+    void zapisz();
+};
+
+namespace {
+
+const QString kNazwaPliku = QStringLiteral("ustawienia.json");
+
+// A name beside the original that no file has yet, so nothing earlier set aside
+// is ever replaced.
+QString nazwaOdlozona(const QString& sciezka) {
+    const QString podstawa = sciezka + QStringLiteral(".nieczytelny-") +
+                             teraz().toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString nazwa = podstawa;
+    for (int n = 2; QFileInfo::exists(nazwa); ++n) {
+        nazwa = podstawa + u'-' + QString::number(n);
+    }
+    return nazwa;
+}
+
+// The reads that never convert: the value when it has exactly this type.
+template <typename T> std::optional<T> tylkoTypu(const QVariant& wartosc) {
+    if (wartosc.typeId() != QMetaType::fromType<T>().id()) {
+        return std::nullopt;
+    }
+    return wartosc.value<T>();
+}
+
+} // namespace
+
+void MagazynUstawien::Dane::wczytaj() {
+    QFile plik(sciezka);
+    if (!plik.exists()) {
+        return;
+    }
+    if (!plik.open(QIODevice::ReadOnly)) {
+        odlozNieczytelny(plik.errorString());
+        return;
+    }
+    QJsonParseError blad{};
+    const QJsonDocument json = QJsonDocument::fromJson(plik.readAll(), &blad);
+    if (blad.error != QJsonParseError::NoError) {
+        odlozNieczytelny(blad.errorString());
+        return;
+    }
+    if (!json.isObject()) {
+        odlozNieczytelny(QStringLiteral("not a JSON object"));
+        return;
+    }
+    dokument = json.object();
+}
+
+void MagazynUstawien::Dane::odlozNieczytelny(const QString& powod) {
+    const QString nowa = nazwaOdlozona(sciezka);
+    if (QFile::rename(sciezka, nowa)) {
+        loguj(QStringLiteral("Tandorn: plik ustawień %1 jest nieczytelny (%2), odłożony jako %3; "
+                             "ustawienia zaczynają się od nowa")
+                  .arg(sciezka, powod, nowa));
+    } else {
+        zapisWstrzymany = true;
+        loguj(QStringLiteral("Tandorn: plik ustawień %1 jest nieczytelny (%2) i nie dał się "
+                             "odłożyć; zmiany ustawień nie będą zapisywane")
+                  .arg(sciezka, powod));
+    }
+}
+
+void MagazynUstawien::Dane::zapisz() {
+    if (zapisWstrzymany) {
+        loguj(QStringLiteral("Tandorn: ustawienia nie zapisane: %1 jest nieczytelny").arg(sciezka));
+        return;
+    }
+    QDir().mkpath(QFileInfo(sciezka).absolutePath());
+    // QSaveFile writes a temporary file beside the target and renames it over
+    // the target only after everything is flushed, so a crash leaves either the
+    // old or the new document, never half of one.
+    QSaveFile plik(sciezka);
+    const QByteArray tresc = QJsonDocument(dokument).toJson(QJsonDocument::Indented);
+    if (!plik.open(QIODevice::WriteOnly) || plik.write(tresc) != tresc.size() || !plik.commit()) {
+        loguj(QStringLiteral("Tandorn: nie udało się zapisać ustawień do %1: %2")
+                  .arg(sciezka, plik.errorString()));
+    }
+}
+
+MagazynUstawien::MagazynUstawien(QString sciezkaPliku) : d_(std::make_shared<Dane>()) {
+    d_->sciezka = std::move(sciezkaPliku);
+    d_->wczytaj();
+}
+
+MagazynUstawien& MagazynUstawien::standardowy() {
+    // Created once (thread-safe static) and never released.
+    static MagazynUstawien* magazyn = new MagazynUstawien(sciezkaStandardowa());
+    return *magazyn;
+}
+
+QString MagazynUstawien::sciezkaStandardowa() {
+    // XDG: a relative XDG_CONFIG_HOME is invalid and ignored.
+    QString baza = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (baza.isEmpty() || QDir::isRelativePath(baza)) {
+        baza = QDir::homePath() + QStringLiteral("/.config");
+    }
+    return baza + QStringLiteral("/Tandorn/") + kNazwaPliku;
+}
+
+QString MagazynUstawien::sciezka() const {
+    return d_->sciezka;
+}
+
+QVariant MagazynUstawien::objectForKey(const QString& klucz) const {
+    const auto it = d_->dokument.constFind(klucz);
+    return it == d_->dokument.constEnd() ? QVariant() : zJson(*it);
+}
+
+std::optional<QString> MagazynUstawien::stringForKey(const QString& klucz) const {
+    return jakoTekst(objectForKey(klucz));
+}
+
+double MagazynUstawien::doubleForKey(const QString& klucz) const {
+    return jakoDouble(objectForKey(klucz));
+}
+
+qint64 MagazynUstawien::integerForKey(const QString& klucz) const {
+    return jakoInteger(objectForKey(klucz));
+}
+
+bool MagazynUstawien::boolForKey(const QString& klucz) const {
+    return jakoBool(objectForKey(klucz));
+}
+
+std::optional<QVariantList> MagazynUstawien::arrayForKey(const QString& klucz) const {
+    return tylkoTypu<QVariantList>(objectForKey(klucz));
+}
+
+std::optional<QVariantMap> MagazynUstawien::dictionaryForKey(const QString& klucz) const {
+    return tylkoTypu<QVariantMap>(objectForKey(klucz));
+}
+
+std::optional<QByteArray> MagazynUstawien::dataForKey(const QString& klucz) const {
+    return tylkoTypu<QByteArray>(objectForKey(klucz));
+}
+
+std::optional<QDateTime> MagazynUstawien::dateForKey(const QString& klucz) const {
+    return tylkoTypu<QDateTime>(objectForKey(klucz));
+}
+
+void MagazynUstawien::setObject(const QVariant& wartosc, const QString& klucz) {
+    if (!wartosc.isValid()) {
+        removeObjectForKey(klucz);
+        return;
+    }
+    const auto json = doJson(wartosc);
+    if (!json) {
+        loguj(QStringLiteral("Tandorn: ustawienie %1 nie zapisane: typ %2 nie da się przechować")
+                  .arg(klucz, QString::fromLatin1(wartosc.typeName())));
+        return;
+    }
+    d_->dokument.insert(klucz, *json);
+    d_->zapisz();
+}
+
+void MagazynUstawien::setString(const QString& wartosc, const QString& klucz) {
+    setObject(QVariant(wartosc), klucz);
+}
+
+void MagazynUstawien::setDouble(double wartosc, const QString& klucz) {
+    setObject(QVariant(wartosc), klucz);
+}
+
+void MagazynUstawien::setInteger(qint64 wartosc, const QString& klucz) {
+    setObject(QVariant::fromValue(static_cast<qlonglong>(wartosc)), klucz);
+}
+
+void MagazynUstawien::setBool(bool wartosc, const QString& klucz) {
+    setObject(QVariant(wartosc), klucz);
+}
+
+void MagazynUstawien::removeObjectForKey(const QString& klucz) {
+    d_->dokument.remove(klucz);
+    d_->zapisz();
+}
+
+} // namespace platforma

@@ -1,0 +1,144 @@
+#include "tests/app/SerwerTestowy.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSslSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+QByteArray tekstStatusu(int status) {
+    switch (status) {
+    case 200:
+        return "OK";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
+    }
+}
+
+CertyfikatTestowy utworzCertyfikat() {
+    CertyfikatTestowy wynik;
+    QTemporaryDir katalog;
+    if (!katalog.isValid()) {
+        return wynik;
+    }
+    const QString klucz = katalog.filePath(QStringLiteral("klucz.pem"));
+    const QString cert = katalog.filePath(QStringLiteral("cert.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                   QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                   QStringLiteral("-keyout"), klucz, QStringLiteral("-out"), cert,
+                   QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) {
+        return wynik;
+    }
+    QFile plikKlucza(klucz);
+    QFile plikCert(cert);
+    if (!plikKlucza.open(QIODevice::ReadOnly) || !plikCert.open(QIODevice::ReadOnly)) {
+        return wynik;
+    }
+    wynik.klucz = QSslKey(plikKlucza.readAll(), QSsl::Ec, QSsl::Pem);
+    wynik.certyfikat = QSslCertificate(plikCert.readAll(), QSsl::Pem);
+    return wynik;
+}
+
+} // namespace
+
+const CertyfikatTestowy& CertyfikatTestowy::wspolny() {
+    static const CertyfikatTestowy certyfikat = utworzCertyfikat();
+    return certyfikat;
+}
+
+SerwerTestowy::SerwerTestowy() {
+    listen(QHostAddress::LocalHost, 0);
+}
+
+QUrl SerwerTestowy::adres(const QString& sciezka) const {
+    return QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(port()).arg(sciezka));
+}
+
+quint16 SerwerTestowy::zamknietyPort() {
+    QTcpServer chwilowy;
+    chwilowy.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = chwilowy.serverPort();
+    chwilowy.close();
+    return port;
+}
+
+void SerwerTestowy::incomingConnection(qintptr deskryptor) {
+    auto* gniazdo = new QSslSocket(this);
+    if (!gniazdo->setSocketDescriptor(deskryptor)) {
+        delete gniazdo;
+        return;
+    }
+    const CertyfikatTestowy& c = CertyfikatTestowy::wspolny();
+    gniazdo->setLocalCertificate(c.certyfikat);
+    gniazdo->setPrivateKey(c.klucz);
+    gniazdo->setPeerVerifyMode(QSslSocket::VerifyNone);
+    auto bufor = std::make_shared<QByteArray>();
+    connect(gniazdo, &QSslSocket::readyRead, gniazdo, [this, gniazdo, bufor] {
+        if (bufor->contains("\r\n\r\n")) {
+            gniazdo->readAll(); // a request already being answered
+            return;
+        }
+        bufor->append(gniazdo->readAll());
+        const qsizetype koniec = bufor->indexOf("\r\n\r\n");
+        if (koniec >= 0) {
+            zadania.append(bufor->left(koniec));
+            odpowiedzNa(gniazdo);
+        }
+    });
+    connect(gniazdo, &QSslSocket::disconnected, gniazdo, &QObject::deleteLater);
+    gniazdo->startServerEncryption();
+}
+
+void SerwerTestowy::odpowiedzNa(QSslSocket* gniazdo) {
+    const OdpowiedzTestowa o = odpowiedz;
+    if (o.tryb == OdpowiedzTestowa::Tryb::milczy) {
+        return;
+    }
+    QByteArray glowa = "HTTP/1.1 " + QByteArray::number(o.status) + ' ' + tekstStatusu(o.status) +
+                       "\r\nConnection: close\r\n";
+    if (o.tryb == OdpowiedzTestowa::Tryb::kapie) {
+        glowa += "Content-Length: 1000\r\n";
+    } else if (o.dlugosc) {
+        glowa += "Content-Length: " + QByteArray::number(o.cialo.size()) + "\r\n";
+    }
+    for (const QByteArray& naglowek : o.naglowki) {
+        glowa += naglowek + "\r\n";
+    }
+    gniazdo->write(glowa + "\r\n");
+    if (o.tryb == OdpowiedzTestowa::Tryb::kapie) {
+        auto* kapanie = new QTimer(gniazdo);
+        connect(kapanie, &QTimer::timeout, gniazdo, [gniazdo] { gniazdo->write("x"); });
+        kapanie->start(50);
+        return;
+    }
+    gniazdo->write(o.cialo);
+    gniazdo->disconnectFromHost();
+}
+
+bool czekajNa(const std::function<bool()>& warunek, int ms) {
+    QElapsedTimer czas;
+    czas.start();
+    while (!warunek()) {
+        if (czas.elapsed() > ms) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <functional>
+
+// A certificate for 127.0.0.1 made by openssl for this test run (in a
+// temporary folder); trusted only by the clients the tests give it to.
+struct CertyfikatTestowy {
+    QSslCertificate certyfikat;
+    QSslKey klucz;
+    // Made once per test program; empty when openssl failed.
+    static const CertyfikatTestowy& wspolny();
+};
+
+// What the local server answers to the next requests.
+struct OdpowiedzTestowa {
+    enum class Tryb {
+        zwykla, // status, headers and body, then the connection closes
+        milczy, // reads the request and never answers
+        kapie,  // announces a long body and sends one byte every 50 ms
+    };
+    Tryb tryb = Tryb::zwykla;
+    int status = 200;
+    QByteArray cialo;
+    bool dlugosc = true; // send Content-Length; otherwise the close ends the body
+    QList<QByteArray> naglowki;
+
+    static OdpowiedzTestowa zwykla(int status, QByteArray cialo, bool dlugosc = true) {
+        OdpowiedzTestowa o;
+        o.status = status;
+        o.cialo = std::move(cialo);
+        o.dlugosc = dlugosc;
+        return o;
+    }
+};
+
+// An HTTPS server on 127.0.0.1 (a free port) that records every request it
+// receives and answers each with `odpowiedz`. Main thread.
+class SerwerTestowy : public QTcpServer {
+public:
+    SerwerTestowy();
+
+    quint16 port() const { return serverPort(); }
+    QUrl adres(const QString& sciezka = QStringLiteral("/version.json")) const;
+
+    OdpowiedzTestowa odpowiedz;
+    // The head (request line and header fields) of each request received.
+    QList<QByteArray> zadania;
+
+    // A local port on which nothing listens.
+    static quint16 zamknietyPort();
+
+protected:
+    void incomingConnection(qintptr deskryptor) override;
+
+private:
+    void odpowiedzNa(class QSslSocket* gniazdo);
+};
+
+// Spins the event loop until the condition holds or `ms` of real time pass.
+bool czekajNa(const std::function<bool()>& warunek, int ms = 10000);
