@@ -5,6 +5,7 @@
 #include "tests/mpris/SrodowiskoMpris.h"
 
 #include <QCoreApplication>
+#include <QDBusConnectionInterface>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -59,6 +60,39 @@ TEST_F(Rejestr, AdresowanaNazwaTrwaPokiZyje) {
     zeta.reset();
     EXPECT_TRUE(czekajNaAdres(Rola::music, QStringLiteral("org.mpris.MediaPlayer2.alfa")));
     EXPECT_TRUE(rejestr->dziala(QString::fromLatin1(idMusic)));
+}
+
+// A name taken over by another process stays addressed: the old player quit,
+// the new one launched under the same name.
+TEST_F(Rejestr, PrzejecieNazwyZachowujeAdres) {
+    const QString nazwa = QStringLiteral("org.mpris.MediaPlayer2.przejecie");
+    const auto zajmij = [&](const QString& polaczenie,
+                            QDBusConnectionInterface::ServiceQueueOptions kolejka,
+                            QDBusConnectionInterface::ServiceReplacementOptions zastapienie) {
+        QDBusConnection bus =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, polaczenie);
+        return bus.interface()->registerService(nazwa, kolejka, zastapienie).value();
+    };
+    ASSERT_EQ(zajmij(QStringLiteral("pierwszy"), QDBusConnectionInterface::DontQueueService,
+                     QDBusConnectionInterface::AllowReplacement),
+              QDBusConnectionInterface::ServiceRegistered);
+    ASSERT_TRUE(czekajNaAdres(Rola::music, nazwa));
+    const auto wczesniejsza =
+        std::make_unique<GospodarzOdtwarzacza>(QStringLiteral("org.mpris.MediaPlayer2.aaa"), gra);
+    QSignalSpy uruchomione(rejestr.get(), &RejestrAplikacji::uruchomiona);
+    QSignalSpy zakonczone(rejestr.get(), &RejestrAplikacji::zakonczona);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return uruchomione.size() == 1; }, 5000));
+
+    ASSERT_EQ(zajmij(QStringLiteral("drugi"), QDBusConnectionInterface::ReplaceExistingService,
+                     QDBusConnectionInterface::DontAllowReplacement),
+              QDBusConnectionInterface::ServiceRegistered);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return uruchomione.size() == 2; }, 5000));
+    EXPECT_EQ(zakonczone.size(), 1);
+    EXPECT_EQ(rejestr->adresy()->nazwa(Rola::music), nazwa);
+
+    QDBusConnection::disconnectFromBus(QStringLiteral("drugi"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("pierwszy"));
+    EXPECT_TRUE(czekajNaAdres(Rola::music, QStringLiteral("org.mpris.MediaPlayer2.aaa")));
 }
 
 // Players already on the bus when the registry starts are found, in name order.

@@ -131,13 +131,24 @@ void RejestrMpris::zapytajOProces(const QString& nazwa, const QString& wlascicie
             });
 }
 
-void RejestrMpris::naZmianeWlasciciela(const QString& nazwa, const QString& stary,
+void RejestrMpris::naZmianeWlasciciela(const QString& nazwa, const QString& /*stary*/,
                                        const QString& nowy) {
     if (!rolaNazwy(nazwa)) {
         return;
     }
     widziane_.insert(nazwa);
-    if (!stary.isEmpty() && wybor_.zna(nazwa)) {
+    const bool znana = wybor_.zna(nazwa);
+    if (znana && !nowy.isEmpty()) {
+        // Another process took the name over: the old player quit and a new
+        // one runs under the same name, which keeps its place.
+        adresy_->usunProces(nazwa);
+        Q_EMIT zakonczona(bundleRoli(*rolaNazwy(nazwa)));
+        wlasciciele_[nazwa] = nowy;
+        zapytajOProces(nazwa, nowy);
+        Q_EMIT uruchomiona(bundleRoli(*rolaNazwy(nazwa)));
+        return;
+    }
+    if (znana) {
         usun(nazwa);
     }
     if (!nowy.isEmpty()) {
