@@ -95,88 +95,53 @@ float Korektor::filtruj(float* lewy, float* prawy, int n) {
     const int liczba =
         std::clamp(static_cast<int>(z.liczba.load(std::memory_order_relaxed)), 0, MAKS_PASM);
     const float g = z.wzmocnienie.load(std::memory_order_relaxed);
-    std::array<Wspolczynniki, MAKS_PASM> w{};
-    std::array<int, MAKS_PASM> aktywne{};
-    int ileAktywnych = 0;
+    std::array<Sekcja, MAKS_PASM> sekcje{};
+    std::array<PamiecSekcji*, MAKS_PASM> pamiecL{};
+    std::array<PamiecSekcji*, MAKS_PASM> pamiecP{};
+    int ile = 0;
     for (int b = 0; b < liczba; ++b) {
-        const auto& zrodlo = z.wsp[static_cast<std::size_t>(b)];
-        Wspolczynniki& c = w[static_cast<std::size_t>(b)];
-        c = {zrodlo[0].load(std::memory_order_relaxed), zrodlo[1].load(std::memory_order_relaxed),
-             zrodlo[2].load(std::memory_order_relaxed), zrodlo[3].load(std::memory_order_relaxed),
-             zrodlo[4].load(std::memory_order_relaxed)};
+        const auto& w = z.wsp[static_cast<std::size_t>(b)];
+        const Sekcja c{w[0].load(std::memory_order_relaxed), w[1].load(std::memory_order_relaxed),
+                       w[2].load(std::memory_order_relaxed), w[3].load(std::memory_order_relaxed),
+                       w[4].load(std::memory_order_relaxed)};
         // A pass-through band is skipped and keeps its memory.
-        if (!(c.b0 == 1.0f && c.b1 == 0.0f && c.b2 == 0.0f && c.a1 == 0.0f && c.a2 == 0.0f)) {
-            aktywne[static_cast<std::size_t>(ileAktywnych++)] = b;
+        if (c.b0 == 1.0f && c.b1 == 0.0f && c.b2 == 0.0f && c.a1 == 0.0f && c.a2 == 0.0f) {
+            continue;
         }
+        const auto i = static_cast<std::size_t>(ile++);
+        sekcje[i] = c;
+        pamiecL[i] = &eqStan_[0][static_cast<std::size_t>(b)];
+        pamiecP[i] = &eqStan_[1][static_cast<std::size_t>(b)];
     }
+
+    // Kept for the rare block in which a channel blows up.
+    const std::array<Pamiec, 2> poczatek = eqStan_;
+    const auto bajty = static_cast<std::size_t>(n) * sizeof(float);
+    std::memcpy(wejscie_[0].data(), lewy, bajty);
+    std::memcpy(wejscie_[1].data(), prawy, bajty);
+
+    kaskadaStereo(lewy, prawy, n, g, sekcje.data(), ile, pamiecL.data(), pamiecP.data());
 
     float* kanaly[2] = {lewy, prawy};
+    const std::array<PamiecSekcji* const*, 2> pamiec = {pamiecL.data(), pamiecP.data()};
     float szczyt = 0.0f;
     for (std::size_t c = 0; c < 2; ++c) {
-        szczyt = std::max(szczyt, filtrujKanal(kanaly[c], n, w.data(), aktywne.data(), ileAktywnych,
-                                               g, eqStan_[c], wejscie_[c].data()));
-    }
-    return szczyt;
-}
-
-// One channel, band after band over the whole block: each band's recursion
-// runs over consecutive samples, which keeps the values identical to the
-// sample-by-sample cascade. Only a non-finite output (the reset of the whole
-// memory mid-block) needs the sample-by-sample order; then the block is run
-// again that way from the memory and input it started with.
-float Korektor::filtrujKanal(float* x, int n, const Wspolczynniki* w, const int* aktywne,
-                             int ileAktywnych, float wzmocnienie, Pamiec& pamiec, float* wejscie) {
-    std::memcpy(wejscie, x, static_cast<std::size_t>(n) * sizeof(float));
-    const Pamiec poczatek = pamiec;
-
-    for (int i = 0; i < n; ++i) {
-        x[i] *= wzmocnienie;
-    }
-    for (int a = 0; a < ileAktywnych; ++a) {
-        const Wspolczynniki c = w[aktywne[a]];
-        auto& m = pamiec[static_cast<std::size_t>(aktywne[a])];
-        float x1 = m[0], x2 = m[1], y1 = m[2], y2 = m[3];
+        float* x = kanaly[c];
+        bool skonczone = true;
         for (int i = 0; i < n; ++i) {
-            const float xi = x[i];
-            const float y = c.b0 * xi + c.b1 * x1 + c.b2 * x2 - c.a1 * y1 - c.a2 * y2;
-            x2 = x1;
-            x1 = xi;
-            y2 = y1;
-            y1 = y;
-            x[i] = y;
+            skonczone = skonczone && std::isfinite(x[i]);
         }
-        m = {x1, x2, y1, y2};
-    }
-
-    bool skonczone = true;
-    for (int i = 0; i < n; ++i) {
-        skonczone = skonczone && std::isfinite(x[i]);
-    }
-    if (!skonczone) {
-        pamiec = poczatek;
+        if (!skonczone) {
+            // A non-finite output clears the channel's whole memory at that
+            // sample, which only the sample-by-sample order can reproduce.
+            eqStan_[c] = poczatek[c];
+            kaskadaKanalu(x, wejscie_[c].data(), n, g, sekcje.data(), ile, pamiec[c],
+                          eqStan_[c].data(), MAKS_PASM);
+        }
         for (int i = 0; i < n; ++i) {
-            float v = wejscie[i] * wzmocnienie;
-            for (int a = 0; a < ileAktywnych; ++a) {
-                const Wspolczynniki& c = w[aktywne[a]];
-                auto& m = pamiec[static_cast<std::size_t>(aktywne[a])];
-                const float y = c.b0 * v + c.b1 * m[0] + c.b2 * m[1] - c.a1 * m[2] - c.a2 * m[3];
-                m = {v, m[0], y, m[2]};
-                v = y;
-            }
-            if (!std::isfinite(v)) {
-                for (auto& p : pamiec) {
-                    p.fill(0.0f);
-                }
-                v = 0.0f;
-            }
-            x[i] = v;
+            x[i] = miekkieObciecie(x[i]);
+            szczyt = std::max(szczyt, std::fabs(x[i]));
         }
-    }
-
-    float szczyt = 0.0f;
-    for (int i = 0; i < n; ++i) {
-        x[i] = miekkieObciecie(x[i]);
-        szczyt = std::max(szczyt, std::fabs(x[i]));
     }
     return szczyt;
 }

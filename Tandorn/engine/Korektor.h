@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tandorn/engine/Kaskada.h"
+
 #include <QList>
 
 #include <array>

@@ -282,3 +282,60 @@ TEST(KorektorOdpowiedz, BandGainAtTheCentreAndFarAway) {
 }
 
 } // namespace
+
+namespace {
+
+// The two-channel wavefront must give exactly the numbers of the plain
+// sample-by-sample cascade, for any number of sections and any block length
+// (also blocks shorter than the chain), carrying memory across blocks.
+TEST(Kaskada, WavefrontMatchesTheSampleBySampleCascadeExactly) {
+    std::uint32_t los = 12345;
+    const auto losowa = [&] {
+        los = los * 1664525u + 1013904223u;
+        return static_cast<float>(los >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
+    };
+    for (int ile = 1; ile <= silnik::MAKS_PASM; ++ile) {
+        SCOPED_TRACE(ile);
+        std::vector<silnik::Sekcja> sekcje;
+        silnik::Korektor wzor; // real peaking coefficients at assorted frequencies and gains
+        QList<double> czest, db{-1.5};
+        for (int s = 0; s < ile; ++s) {
+            czest.append(40.0 * std::pow(1.45, s));
+            db.append(losowa() * 12.0);
+        }
+        wzor.przyjmij(czest, 0.7 + 0.05 * ile, db);
+        wzor.przelicz(48000);
+        for (int s = 0; s < ile; ++s) {
+            const auto& w = wzor.zestaw(wzor.indeks()).wsp[static_cast<std::size_t>(s)];
+            sekcje.push_back({w[0].load(), w[1].load(), w[2].load(), w[3].load(), w[4].load()});
+        }
+        std::vector<silnik::PamiecSekcji> mL(static_cast<std::size_t>(ile)), mP(mL), rL(mL), rP(mL);
+        std::vector<silnik::PamiecSekcji*> pL, pP, qL, qP;
+        for (std::size_t s = 0; s < mL.size(); ++s) {
+            pL.push_back(&mL[s]);
+            pP.push_back(&mP[s]);
+            qL.push_back(&rL[s]);
+            qP.push_back(&rP[s]);
+        }
+        for (const int n : {1, 3, ile, 512, 1000}) {
+            std::vector<float> l(static_cast<std::size_t>(n)), p(l.size());
+            for (std::size_t i = 0; i < l.size(); ++i) {
+                l[i] = losowa() * 0.8f;
+                p[i] = losowa() * 0.8f;
+            }
+            auto refL = l, refP = p;
+            silnik::kaskadaStereo(l.data(), p.data(), n, 0.84f, sekcje.data(), ile, pL.data(),
+                                  pP.data());
+            silnik::kaskadaKanalu(refL.data(), refL.data(), n, 0.84f, sekcje.data(), ile, qL.data(),
+                                  nullptr, 0);
+            silnik::kaskadaKanalu(refP.data(), refP.data(), n, 0.84f, sekcje.data(), ile, qP.data(),
+                                  nullptr, 0);
+            ASSERT_EQ(l, refL) << n;
+            ASSERT_EQ(p, refP) << n;
+            ASSERT_EQ(mL, rL) << n;
+            ASSERT_EQ(mP, rP) << n;
+        }
+    }
+}
+
+} // namespace
