@@ -2,13 +2,32 @@
 
 #include <fftw3.h>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace silnik {
 
 namespace {
+
+// bufor = x × okno over n samples (n a multiple of 4; okno and bufor
+// aligned by FFTW's allocator).
+void okienkuj(const float* x, const float* okno, float* bufor, int n) {
+#if defined(__SSE2__)
+    for (int k = 0; k < n; k += 4) {
+        _mm_store_ps(bufor + k, _mm_mul_ps(_mm_loadu_ps(x + k), _mm_load_ps(okno + k)));
+    }
+#else
+    for (int k = 0; k < n; ++k) {
+        bufor[k] = x[k] * okno[k];
+    }
+#endif
+}
 
 // How far each window (4096, 2048, 1024 points) reaches past the read position, s.
 constexpr std::array<double, 3> WYPRZEDZENIE_OKIEN = {0.025, 0.021, 0.019};
@@ -102,20 +121,34 @@ void Analiza::analizuj(double t, double odstep) {
                 (cel - stan_.opoznienieWyjscia - a.czas) * stan_.fs + static_cast<double>(a.probka);
         }
         const double zd = static_cast<double>(z);
+        std::int64_t od = INT64_MAX;
+        std::int64_t doo = 0;
         for (std::size_t i = 0; i < F_.size(); ++i) {
-            KontekstFFT& f = F_[i];
-            const double n = f.n;
+            const double n = F_[i].n;
             double koniec = zKotwica ? pos + WYPRZEDZENIE_OKIEN[i] * stan_.fs : zd;
             // Never past the write position, never more than the readable span
             // behind it, never before stream sample 0.
             koniec =
                 std::max({n, zd - static_cast<double>(ZASIEG_ODCZYTU) + n, std::min(zd, koniec)});
-            const auto k0 = static_cast<std::int64_t>(std::round(koniec));
-            konceOkien_[i] = k0;
-            const auto start = static_cast<std::uint64_t>(k0 - f.n);
-            for (int k = 0; k < f.n; ++k) {
-                f.bufor[k] = pierscien_.probka(start + static_cast<std::uint64_t>(k)) * f.okno[k];
+            konceOkien_[i] = static_cast<std::int64_t>(std::round(koniec));
+            od = std::min(od, konceOkien_[i] - F_[i].n);
+            doo = std::max(doo, konceOkien_[i]);
+        }
+        // The windows overlap: one copy out of the ring serves all three
+        // (each window its own copy at sample rates where they lie too far apart).
+        const bool razem = doo - od <= static_cast<std::int64_t>(probki_.size());
+        if (razem) {
+            pierscien_.kopiuj(static_cast<std::uint64_t>(od), static_cast<std::size_t>(doo - od),
+                              probki_.data());
+        }
+        for (std::size_t i = 0; i < F_.size(); ++i) {
+            KontekstFFT& f = F_[i];
+            const std::int64_t start = konceOkien_[i] - f.n;
+            if (!razem) {
+                pierscien_.kopiuj(static_cast<std::uint64_t>(start), static_cast<std::size_t>(f.n),
+                                  probki_.data());
             }
+            okienkuj(probki_.data() + (razem ? start - od : 0), f.okno, f.bufor, f.n);
             fftwf_execute(f.plan);
         }
         policzPasma();

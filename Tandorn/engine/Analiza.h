@@ -83,6 +83,9 @@ private:
     std::array<float, LICZBA_PASM> szczytB_{};
     std::array<float, LICZBA_PASM> wejscie_{};
 
+    // The samples all three windows read, copied out of the ring once.
+    std::array<float, 8192> probki_{};
+
     std::int64_t liczbaAnaliz_ = 0;
     std::array<std::int64_t, 3> konceOkien_{};
 };

@@ -1,5 +1,7 @@
 #include "Tandorn/engine/Pierscien.h"
 
+#include <algorithm>
+
 namespace silnik {
 
 void Pierscien::opublikuj(std::uint64_t z0, double ta, std::uint64_t ile, double t, bool dzwiek) {
@@ -12,6 +14,19 @@ void Pierscien::opublikuj(std::uint64_t z0, double ta, std::uint64_t ile, double
     ostatniDzwiek_.store(t, std::memory_order_release);
     if (dzwiek) {
         ostatniNiezerowy_.store(t, std::memory_order_release);
+    }
+}
+
+void Pierscien::kopiuj(std::uint64_t od, std::size_t ile, float* cel) const {
+    // In at most two runs, split where the ring wraps.
+    const auto poczatek = static_cast<std::size_t>(od & MASKA_PIERSCIENIA);
+    const std::size_t pierwsza = std::min<std::size_t>(ile, ROZMIAR_PIERSCIENIA - poczatek);
+    const std::atomic<float>* zrodlo = probki_.data() + poczatek;
+    for (std::size_t k = 0; k < pierwsza; ++k) {
+        cel[k] = zrodlo[k].load(std::memory_order_relaxed);
+    }
+    for (std::size_t k = pierwsza; k < ile; ++k) {
+        cel[k] = probki_[k - pierwsza].load(std::memory_order_relaxed);
     }
 }
 

@@ -52,6 +52,8 @@ public:
     float probka(std::uint64_t nr) const {
         return probki_[nr & MASKA_PIERSCIENIA].load(std::memory_order_relaxed);
     }
+    // Samples [od, od + ile) into `cel` (ile ≤ ROZMIAR_PIERSCIENIA).
+    void kopiuj(std::uint64_t od, std::size_t ile, float* cel) const;
     double ostatniNiezerowy() const { return ostatniNiezerowy_.load(std::memory_order_acquire); }
 
 private:

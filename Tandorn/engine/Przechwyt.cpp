@@ -20,12 +20,16 @@ QString tekstUuid(const QUuid& u) {
     return u.toString(QUuid::WithoutBraces).toUpper();
 }
 
+double sekundNaTik() {
+    const platforma::PodstawaCzasu p = platforma::podstawaCzasuHosta();
+    return static_cast<double>(p.licznik) / static_cast<double>(p.mianownik) * 1e-9;
+}
+
 } // namespace
 
-Rdzen::Rdzen() : analiza(pierscien, przechwyt, [this] { odczytajOpoznienie(*this); }) {
-    const platforma::PodstawaCzasu p = platforma::podstawaCzasuHosta();
-    sekNaTik = static_cast<double>(p.licznik) / static_cast<double>(p.mianownik) * 1e-9;
-}
+Rdzen::Rdzen()
+    : sekNaTik(sekundNaTik()),
+      analiza(pierscien, przechwyt, [this] { odczytajOpoznienie(*this); }) {}
 
 ZbiorProcesow procesyOdtwarzaczy() {
     ZbiorProcesow zbior;

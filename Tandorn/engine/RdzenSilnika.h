@@ -20,7 +20,8 @@ using ZbiorProcesow = std::set<platforma::IdObiektuAudio>;
 struct Rdzen {
     Rdzen();
 
-    double sekNaTik = 1e-9;
+    // Made first: the host timebase, then the FFT contexts and the bands at 48 kHz.
+    double sekNaTik;
     StanPrzechwytu przechwyt; // fs and the latency estimate
 
     // The capture of the current start; 0 = none.
