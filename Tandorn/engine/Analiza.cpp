@@ -29,6 +29,8 @@ void okienkuj(const float* x, const float* okno, float* bufor, int n) {
 #endif
 }
 
+constexpr float DB_NA_OKTAWE = 3.0102999566398120f; // 10 log10 2
+
 // How far each window (4096, 2048, 1024 points) reaches past the read position, s.
 constexpr std::array<double, 3> WYPRZEDZENIE_OKIEN = {0.025, 0.021, 0.019};
 
@@ -200,7 +202,9 @@ void Analiza::policzPasma() {
             s += 4.0f * (re * re + im * im);
         }
         const auto ile = static_cast<float>(pasma_.binDo[j] - pasma_.binOd[j]);
-        db_[j] = 10.0f * std::log10(s / ile * 4096.0f / static_cast<float>(f.n) + 1e-12f) +
+        // 10 log10 v as 10 log10(2) × log2 v: the same in single precision, and
+        // log2f is the faster of the two.
+        db_[j] = DB_NA_OKTAWE * std::log2(s / ile * 4096.0f / static_cast<float>(f.n) + 1e-12f) +
                  pasma_.nachylenie[j];
     }
 }

@@ -17,17 +17,30 @@ void Pierscien::opublikuj(std::uint64_t z0, double ta, std::uint64_t ile, double
     }
 }
 
+namespace {
+
+void kopiujOdcinek(const std::atomic<float>* zrodlo, std::size_t ile, float* cel) {
+    // Four at a time: the loads cannot be vectorised, the loop overhead can go.
+    std::size_t k = 0;
+    for (; k + 4 <= ile; k += 4) {
+        cel[k] = zrodlo[k].load(std::memory_order_relaxed);
+        cel[k + 1] = zrodlo[k + 1].load(std::memory_order_relaxed);
+        cel[k + 2] = zrodlo[k + 2].load(std::memory_order_relaxed);
+        cel[k + 3] = zrodlo[k + 3].load(std::memory_order_relaxed);
+    }
+    for (; k < ile; ++k) {
+        cel[k] = zrodlo[k].load(std::memory_order_relaxed);
+    }
+}
+
+} // namespace
+
 void Pierscien::kopiuj(std::uint64_t od, std::size_t ile, float* cel) const {
     // In at most two runs, split where the ring wraps.
     const auto poczatek = static_cast<std::size_t>(od & MASKA_PIERSCIENIA);
     const std::size_t pierwsza = std::min<std::size_t>(ile, ROZMIAR_PIERSCIENIA - poczatek);
-    const std::atomic<float>* zrodlo = probki_.data() + poczatek;
-    for (std::size_t k = 0; k < pierwsza; ++k) {
-        cel[k] = zrodlo[k].load(std::memory_order_relaxed);
-    }
-    for (std::size_t k = pierwsza; k < ile; ++k) {
-        cel[k] = probki_[k - pierwsza].load(std::memory_order_relaxed);
-    }
+    kopiujOdcinek(probki_.data() + poczatek, pierwsza, cel);
+    kopiujOdcinek(probki_.data(), ile - pierwsza, cel + pierwsza);
 }
 
 Kotwica Pierscien::kotwica(std::int64_t nr) const {
