@@ -1,6 +1,7 @@
 #pragma once
 
 #include <pulse/context.h>
+#include <pulse/def.h>
 #include <pulse/operation.h>
 #include <pulse/subscribe.h>
 #include <pulse/thread-mainloop.h>
@@ -57,6 +58,15 @@ public:
     // Under the lock: waits for an operation (takes its reference). On a
     // time-out it is cancelled, so its callback will not run afterwards.
     bool czekajNa(pa_operation* op, double limitSekund = kLimitSekund);
+    // Under the lock: starts an operation on the context (when there is one)
+    // and waits for it as czekajNa does.
+    template <typename Start> bool wykonaj(Start&& start, double limitSekund = kLimitSekund) {
+        if (!kontekst_) {
+            blad_ = PA_ERR_BADSTATE;
+            return false;
+        }
+        return czekajNa(start(kontekst_), limitSekund);
+    }
     // From callbacks on the loop's thread: wakes the waiting main thread.
     void obudz() const { pa_threaded_mainloop_signal(petla_, 0); }
 

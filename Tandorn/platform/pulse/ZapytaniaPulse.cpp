@@ -89,17 +89,14 @@ std::optional<QString> domyslnyOdbiornik(PetlaPulse& p) {
         std::optional<QString> nazwa;
     } d{&p, std::nullopt};
     PetlaPulse::Blokada b(p);
-    auto* op = pa_context_get_server_info(
-        p.kontekst(),
-        [](pa_context*, const pa_server_info* i, void* dane) {
-            auto* dd = static_cast<Dane*>(dane);
-            if (i && i->default_sink_name) {
-                dd->nazwa = QString::fromUtf8(i->default_sink_name);
-            }
-            dd->petla->obudz();
-        },
-        &d);
-    if (!p.czekajNa(op)) {
+    const auto naSerwer = [](pa_context*, const pa_server_info* i, void* dane) {
+        auto* dd = static_cast<Dane*>(dane);
+        if (i && i->default_sink_name) {
+            dd->nazwa = QString::fromUtf8(i->default_sink_name);
+        }
+        dd->petla->obudz();
+    };
+    if (!p.wykonaj([&](pa_context* c) { return pa_context_get_server_info(c, naSerwer, &d); })) {
         return std::nullopt;
     }
     return d.nazwa;
@@ -109,8 +106,9 @@ std::optional<Odbiornik> odbiornik(PetlaPulse& p, const QString& nazwa) {
     Zbior<Odbiornik> z{&p, {}};
     PetlaPulse::Blokada b(p);
     const QByteArray n = nazwa.toUtf8();
-    if (!p.czekajNa(
-            pa_context_get_sink_info_by_name(p.kontekst(), n.constData(), naOdbiornik, &z)) ||
+    if (!p.wykonaj([&](pa_context* c) {
+            return pa_context_get_sink_info_by_name(c, n.constData(), naOdbiornik, &z);
+        }) ||
         z.elementy.empty()) {
         return std::nullopt;
     }
@@ -120,7 +118,8 @@ std::optional<Odbiornik> odbiornik(PetlaPulse& p, const QString& nazwa) {
 std::optional<std::vector<Odbiornik>> odbiorniki(PetlaPulse& p) {
     Zbior<Odbiornik> z{&p, {}};
     PetlaPulse::Blokada b(p);
-    if (!p.czekajNa(pa_context_get_sink_info_list(p.kontekst(), naOdbiornik, &z))) {
+    if (!p.wykonaj(
+            [&](pa_context* c) { return pa_context_get_sink_info_list(c, naOdbiornik, &z); })) {
         return std::nullopt;
     }
     return std::move(z.elementy);
@@ -129,7 +128,8 @@ std::optional<std::vector<Odbiornik>> odbiorniki(PetlaPulse& p) {
 std::optional<std::vector<Wejscie>> wejscia(PetlaPulse& p) {
     Zbior<Wejscie> z{&p, {}};
     PetlaPulse::Blokada b(p);
-    if (!p.czekajNa(pa_context_get_sink_input_info_list(p.kontekst(), naWejscie, &z))) {
+    if (!p.wykonaj(
+            [&](pa_context* c) { return pa_context_get_sink_input_info_list(c, naWejscie, &z); })) {
         return std::nullopt;
     }
     return std::move(z.elementy);
@@ -150,8 +150,10 @@ std::optional<uint32_t> zaladujPrywatnyOdbiornik(PetlaPulse& p, const QString& n
             .toUtf8();
     Wynik w{&p};
     PetlaPulse::Blokada b(p);
-    if (!p.czekajNa(pa_context_load_module(p.kontekst(), "module-null-sink", argumenty.constData(),
-                                           naIndeks, &w)) ||
+    if (!p.wykonaj([&](pa_context* c) {
+            return pa_context_load_module(c, "module-null-sink", argumenty.constData(), naIndeks,
+                                          &w);
+        }) ||
         w.indeks == PA_INVALID_INDEX) {
         return std::nullopt;
     }
@@ -161,15 +163,17 @@ std::optional<uint32_t> zaladujPrywatnyOdbiornik(PetlaPulse& p, const QString& n
 bool wyladujModul(PetlaPulse& p, uint32_t modul) {
     Wynik w{&p};
     PetlaPulse::Blokada b(p);
-    return p.czekajNa(pa_context_unload_module(p.kontekst(), modul, naSukces, &w)) && w.sukces;
+    return p.wykonaj([&](pa_context* c) {
+        return pa_context_unload_module(c, modul, naSukces, &w);
+    }) && w.sukces;
 }
 
 bool przeniesWejscie(PetlaPulse& p, uint32_t wejscie, uint32_t odbiornik) {
     Wynik w{&p};
     PetlaPulse::Blokada b(p);
-    return p.czekajNa(pa_context_move_sink_input_by_index(p.kontekst(), wejscie, odbiornik,
-                                                          naSukces, &w)) &&
-           w.sukces;
+    return p.wykonaj([&](pa_context* c) {
+        return pa_context_move_sink_input_by_index(c, wejscie, odbiornik, naSukces, &w);
+    }) && w.sukces;
 }
 
 } // namespace platforma::pulse
