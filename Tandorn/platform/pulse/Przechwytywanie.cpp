@@ -49,6 +49,7 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     }
     funkcja_ = funkcja;
     dane_ = dane;
+    czestotliwosc_ = czestotliwosc > 0 ? czestotliwosc : 48000;
     saDane_.store(false);
     ostatnieKlatki_.store(0);
     bloki_.store(0);
@@ -92,8 +93,8 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
         // start waits for two fragments so that jitter does not underrun it.
         pa_buffer_attr bufor{};
         bufor.maxlength = UINT32_MAX;
-        bufor.tlength = 4 * kKlatkiFragmentu * kBajtyKlatki;
-        bufor.prebuf = 2 * kKlatkiFragmentu * kBajtyKlatki;
+        bufor.tlength = 8 * kKlatkiFragmentu * kBajtyKlatki;
+        bufor.prebuf = 4 * kKlatkiFragmentu * kBajtyKlatki;
         bufor.minreq = UINT32_MAX;
         bufor.fragsize = UINT32_MAX;
         const auto flagi =
@@ -162,19 +163,56 @@ void Przechwytywanie::naStanStrumienia(pa_stream*, void* self) {
 }
 
 void Przechwytywanie::naOdczyt(pa_stream* s, std::size_t, void* self) {
-    auto* p = static_cast<Przechwytywanie*>(self);
+    static_cast<Przechwytywanie*>(self)->odbierz(s);
+}
+
+void Przechwytywanie::odbierz(pa_stream* s) {
+    // The server hands a fragment over in several pieces (a null sink renders
+    // in chunks of about a hundred frames); they go to the callback as one
+    // block, which keeps the callbacks few.
+    // The read callback fires for every piece that arrives; waiting for a
+    // whole fragment keeps the blocks near the fragment size asked for.
+    if (pa_stream_readable_size(s) < kKlatkiFragmentu * kBajtyKlatki) {
+        return;
+    }
+    const double teraz = sekundyTeraz();
+    double czas = czasNagrania(teraz);
+    std::size_t zebrane = 0;
+    const auto oddaj = [&] {
+        if (zebrane > 0) {
+            przekaz(zbior_.data(), zebrane, czas, teraz);
+            czas += static_cast<double>(zebrane) / czestotliwosc_;
+            zebrane = 0;
+        }
+    };
     while (pa_stream_readable_size(s) > 0) {
         const void* dane = nullptr;
         std::size_t bajty = 0;
         if (pa_stream_peek(s, &dane, &bajty) < 0 || bajty == 0) {
-            return;
+            break;
         }
-        // A hole (no data) is dropped; the next block's anchor carries the time.
-        if (dane) {
-            p->przekaz(static_cast<const float*>(dane), bajty / kBajtyKlatki);
+        if (!dane) {
+            // A hole: what came before goes out, the time after it is read anew.
+            oddaj();
+            pa_stream_drop(s);
+            czas = czasNagrania(teraz);
+            continue;
+        }
+        const auto* probki = static_cast<const float*>(dane);
+        std::size_t klatki = bajty / kBajtyKlatki;
+        while (klatki > 0) {
+            const std::size_t ile = std::min(klatki, kNajwiecejKlatek - zebrane);
+            std::copy(probki, probki + 2 * ile, zbior_.data() + 2 * zebrane);
+            zebrane += ile;
+            probki += 2 * ile;
+            klatki -= ile;
+            if (zebrane == kNajwiecejKlatek) {
+                oddaj();
+            }
         }
         pa_stream_drop(s);
     }
+    oddaj();
 }
 
 double Przechwytywanie::czasNagrania(double teraz) const {
@@ -199,7 +237,8 @@ double Przechwytywanie::czasOdtwarzania(double teraz) const {
     return teraz + static_cast<double>(us) * 1e-6;
 }
 
-void Przechwytywanie::przekaz(const float* dane, std::size_t klatki) {
+void Przechwytywanie::przekaz(const float* dane, std::size_t klatki, double czasWejscia,
+                              double teraz) {
     if (!saDane_.load(std::memory_order_relaxed)) {
         saDane_.store(true, std::memory_order_release);
         if (naPierwszeDane_) {
@@ -207,18 +246,23 @@ void Przechwytywanie::przekaz(const float* dane, std::size_t klatki) {
         }
     }
     Blok blok;
-    blok.teraz = sekundyTeraz();
+    blok.teraz = teraz;
     blok.wejscie = dane;
     blok.klatki = klatki;
-    blok.czasWejscia = czasNagrania(blok.teraz);
+    blok.czasWejscia = czasWejscia;
 
     void* pamiec = nullptr;
     std::size_t bajty = klatki * kBajtyKlatki;
     if (odtwarzanie_ && pa_stream_get_state(odtwarzanie_) == PA_STREAM_READY) {
-        // Never queue more than the stream asks for: a sink whose clock runs
-        // slower than the monitor's would otherwise grow the delay for ever.
-        bajty = std::min(bajty, pa_stream_writable_size(odtwarzanie_));
-        bajty -= bajty % kBajtyKlatki;
+        // A whole block goes in while the stream has room at all; once its
+        // target is full, blocks are dropped, so a sink whose clock runs
+        // slower than the monitor's cannot grow the delay for ever. (Cutting
+        // blocks to the room left would starve the stream instead: with
+        // latency adjustment the room is often smaller than one block.)
+        const std::size_t miejsce = pa_stream_writable_size(odtwarzanie_);
+        if (miejsce == 0 || miejsce == static_cast<std::size_t>(-1)) {
+            bajty = 0;
+        }
         if (bajty > 0 && pa_stream_begin_write(odtwarzanie_, &pamiec, &bajty) == 0 && pamiec) {
             blok.wyjscie = static_cast<float*>(pamiec);
             blok.klatkiWyjscia = std::min(bajty / kBajtyKlatki, klatki);

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // The streams of one capture: a record stream on a monitor source (32-bit
 // float stereo, fragments of about 512 frames) and, optionally, a playback
@@ -34,6 +35,8 @@ using FunkcjaBloku = void (*)(void* dane, const Blok& blok);
 class Przechwytywanie {
 public:
     static constexpr uint32_t kKlatkiFragmentu = 512;
+    // The largest block handed over at once.
+    static constexpr std::size_t kNajwiecejKlatek = 8192;
 
     explicit Przechwytywanie(PetlaPulse& petla);
     ~Przechwytywanie();
@@ -65,7 +68,8 @@ public:
 private:
     static void naOdczyt(pa_stream* s, std::size_t, void* self);
     static void naStanStrumienia(pa_stream* s, void* self);
-    void przekaz(const float* dane, std::size_t klatki);
+    void przekaz(const float* dane, std::size_t klatki, double czasWejscia, double teraz);
+    void odbierz(pa_stream* s);
     double czasNagrania(double teraz) const;
     double czasOdtwarzania(double teraz) const;
 
@@ -74,6 +78,10 @@ private:
     pa_stream* odtwarzanie_ = nullptr;
     FunkcjaBloku funkcja_ = nullptr;
     void* dane_ = nullptr;
+    uint32_t czestotliwosc_ = 48000;
+    // The pieces of one read gathered into one block; made once, so the
+    // library's thread allocates nothing.
+    std::vector<float> zbior_ = std::vector<float>(2 * kNajwiecejKlatek);
     std::function<void()> naPierwszeDane_;
     std::atomic<bool> saDane_{false};
     std::atomic<std::size_t> ostatnieKlatki_{0};
