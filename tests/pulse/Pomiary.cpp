@@ -1,5 +1,7 @@
 #include "Pomiary.h"
 
+#include "Tandorn/platform/pulse/ZapytaniaPulse.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
@@ -28,6 +30,28 @@ double amplitudaTonu(const std::vector<float>& probki, double hz, double fs) {
         im -= probki[i] * std::sin(w * static_cast<double>(i));
     }
     return 2 * std::hypot(re, im) / static_cast<double>(probki.size());
+}
+
+bool wszystkieNa(platforma::pulse::PetlaPulse& petla, qint64 pid, const QString& nazwa,
+                 std::size_t ile) {
+    const auto w = platforma::pulse::wejscia(petla);
+    const auto o = platforma::pulse::odbiorniki(petla);
+    if (!w || !o) {
+        return false;
+    }
+    std::size_t znalezione = 0;
+    for (const auto& s : *w) {
+        if (s.pid != pid) {
+            continue;
+        }
+        ++znalezione;
+        for (const auto& k : *o) {
+            if (k.indeks == s.odbiornik && k.nazwa != nazwa) {
+                return false;
+            }
+        }
+    }
+    return znalezione == ile;
 }
 
 Nagrywarka::Nagrywarka() = default;

@@ -14,6 +14,11 @@ bool czekajAz(const std::function<bool()>& warunek, int milisekundy);
 // amplitude a it gives about a.
 double amplitudaTonu(const std::vector<float>& probki, double hz, double fs);
 
+// Whether a process has exactly `ile` playback streams, all playing into
+// the sink of that name.
+bool wszystkieNa(platforma::pulse::PetlaPulse& petla, qint64 pid, const QString& nazwa,
+                 std::size_t ile);
+
 // Records a source (a sink's monitor) on its own connection, for checking
 // what a sink really plays.
 class Nagrywarka {

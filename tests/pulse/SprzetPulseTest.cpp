@@ -103,29 +103,8 @@ protected:
         EXPECT_EQ(sprzet.zniszczTap(tap), 0);
     }
 
-    // The sink each playback stream of a process plays into, by name.
-    std::vector<QString> odbiornikiProcesu(qint64 pid) {
-        std::vector<QString> wynik;
-        const auto w = wejscia(kontrola);
-        const auto o = odbiorniki(kontrola);
-        if (!w || !o) {
-            return wynik;
-        }
-        for (const auto& s : *w) {
-            if (s.pid == pid) {
-                for (const auto& k : *o) {
-                    if (k.indeks == s.odbiornik) {
-                        wynik.push_back(k.nazwa);
-                    }
-                }
-            }
-        }
-        return wynik;
-    }
     bool wszystkieNa(qint64 pid, const QString& nazwa, std::size_t ile) {
-        const auto o = odbiornikiProcesu(pid);
-        return o.size() == ile &&
-               std::all_of(o.begin(), o.end(), [&](const QString& n) { return n == nazwa; });
+        return ::wszystkieNa(kontrola, pid, nazwa, ile);
     }
 
     SerwerTestowy serwer;
