@@ -1,6 +1,7 @@
 #include "Pomiary.h"
 #include "SerwerTestowy.h"
 
+#include "Tandorn/platform/Zegar.h"
 #include "Tandorn/platform/pulse/SprzetPulse.h"
 #include "Tandorn/platform/pulse/ZapytaniaPulse.h"
 
@@ -8,11 +9,13 @@
 #include <QUuid>
 
 #include <gtest/gtest.h>
+#include <pulse/simple.h>
 
 #include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <mutex>
+#include <thread>
 
 using namespace platforma;
 using namespace platforma::pulse;
@@ -24,7 +27,8 @@ struct Zapis {
     std::mutex m;
     std::vector<float> mono;
     std::vector<std::size_t> bloki;
-    std::vector<double> opoznienia; // arrival minus capture time, s
+    std::vector<double> opoznienia;  // arrival minus capture time, s
+    std::vector<double> czasyBlokow; // host seconds when each block arrived
     bool byloWyjscie = false;
     float mnoznik = 1; // what the callback writes to the output: input × this
 
@@ -38,6 +42,7 @@ struct Zapis {
                 mono.push_back(0.5f * (b.dane[2 * i] + b.dane[2 * i + 1]));
             }
             bloki.push_back(klatki);
+            czasyBlokow.push_back(static_cast<double>(teraz->czasHosta) * 1e-9);
             opoznienia.push_back(static_cast<double>(teraz->czasHosta - czasWe->czasHosta) * 1e-9);
             if (wy && wy->liczba > 0 && wy->bufory[0].dane) {
                 byloWyjscie = true;
@@ -315,4 +320,59 @@ TEST_F(SprzetPulseTest, ZawieszonyIZabitySerwerToBladNieZawieszenie) {
     EXPECT_EQ(sprzet.domyslneWyjscie(&wyjscie), StatusAudio::serwerNieDziala);
     EXPECT_LT(zegar.elapsed(), 3000);
     EXPECT_EQ(nowyTap, 0u);
+}
+
+// Not a speed rule (nothing is asserted about the figures): measures, for the
+// notes, how long a sample takes from being played by the default sink to
+// reaching the callback, and the callback's block size.
+TEST_F(SprzetPulseTest, PomiarOpoznieniaOdOdbiornikaDoProcedury) {
+    uruchomPrzechwyt(opisGlobalny(), false);
+    std::vector<double> opoznienia;
+    for (int proba = 0; proba < 5; ++proba) {
+        std::atomic<double> wejscieDoOdbiornika{0};
+        std::thread nadawca([&] {
+            const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, 48000, 2};
+            pa_buffer_attr bufor{UINT32_MAX, 2048 * 8, UINT32_MAX, UINT32_MAX, UINT32_MAX};
+            int blad = 0;
+            pa_simple* s = pa_simple_new(nullptr, "pomiar", PA_STREAM_PLAYBACK, nullptr, "impuls",
+                                         &spec, nullptr, &bufor, &blad);
+            if (!s) {
+                return;
+            }
+            std::vector<float> cisza(2 * 14400, 0.0f);
+            std::vector<float> glosno(2 * 9600, 0.8f);
+            pa_simple_write(s, cisza.data(), cisza.size() * 4, &blad);
+            // Everything queued before the onset plays first.
+            const pa_usec_t przed = pa_simple_get_latency(s, &blad);
+            wejscieDoOdbiornika = sekundyMonotoniczneSystemu() + static_cast<double>(przed) * 1e-6;
+            pa_simple_write(s, glosno.data(), glosno.size() * 4, &blad);
+            pa_simple_drain(s, &blad);
+            pa_simple_free(s);
+        });
+        double przybycie = 0;
+        czekajAz(
+            [&] {
+                std::lock_guard lock(zapis.m);
+                for (std::size_t i = 0; i < zapis.mono.size(); ++i) {
+                    if (zapis.mono[i] > 0.4f && wejscieDoOdbiornika.load() > 0) {
+                        przybycie = zapis.czasyBlokow.back();
+                        return true;
+                    }
+                }
+                zapis.mono.clear();
+                zapis.czasyBlokow.clear();
+                return false;
+            },
+            5000);
+        nadawca.join();
+        zapis.zabierz();
+        ASSERT_GT(przybycie, 0) << "the onset never arrived";
+        opoznienia.push_back(przybycie - wejscieDoOdbiornika.load());
+    }
+    std::lock_guard lock(zapis.m);
+    std::vector<double> bloki(zapis.bloki.begin(), zapis.bloki.end());
+    std::cout << "[ pomiar ] sink to callback: median " << mediana(opoznienia) * 1000
+              << " ms, largest " << *std::max_element(opoznienia.begin(), opoznienia.end()) * 1000
+              << " ms over " << opoznienia.size() << " onsets; block median " << mediana(bloki)
+              << " frames\n";
 }

@@ -150,6 +150,8 @@ bool PetlaPulse::czekajNa(pa_operation* op, double limitSekund) {
     if (stan == PA_OPERATION_RUNNING) {
         pa_operation_cancel(op);
         blad_ = PA_ERR_TIMEOUT;
+    } else if (stan == PA_OPERATION_DONE) {
+        blad_ = 0;
     } else if (stan == PA_OPERATION_CANCELLED) {
         blad_ =
             pa_context_errno(kontekst_) ? pa_context_errno(kontekst_) : PA_ERR_CONNECTIONTERMINATED;

@@ -117,6 +117,24 @@ std::int32_t SprzetPulse::uidUrzadzenia(IdObiektuAudio urzadzenie, std::optional
     return StatusAudio::ok;
 }
 
+std::int32_t SprzetPulse::odbiornikUrzadzenia(IdObiektuAudio urzadzenie, Odbiornik* o) {
+    const QString* nazwa = nazwaUrzadzenia(urzadzenie);
+    if (!nazwa) {
+        return StatusAudio::zlyObiekt;
+    }
+    if (const auto st = polaczenie()) {
+        return st;
+    }
+    auto wynik = odbiornik(petla_, *nazwa);
+    if (!wynik) {
+        // A sink that went away answers without an error code.
+        const int blad = petla_.ostatniBlad();
+        return blad == 0 || blad == PA_ERR_NOENTITY ? StatusAudio::zlyObiekt : statusAudio(blad);
+    }
+    *o = std::move(*wynik);
+    return StatusAudio::ok;
+}
+
 std::int32_t SprzetPulse::czestotliwoscNominalna(IdObiektuAudio urzadzenie, double* hz) {
     if (const auto a = agregaty_.find(urzadzenie); a != agregaty_.end()) {
         const auto t = tapy_.find(a->second->tap);
@@ -126,50 +144,29 @@ std::int32_t SprzetPulse::czestotliwoscNominalna(IdObiektuAudio urzadzenie, doub
         *hz = t->second->czestotliwosc;
         return StatusAudio::ok;
     }
-    const QString* nazwa = nazwaUrzadzenia(urzadzenie);
-    if (!nazwa) {
-        return StatusAudio::zlyObiekt;
-    }
-    if (const auto st = polaczenie()) {
+    Odbiornik o;
+    if (const auto st = odbiornikUrzadzenia(urzadzenie, &o)) {
         return st;
     }
-    const auto o = odbiornik(petla_, *nazwa);
-    if (!o) {
-        return statusAudio(petla_.ostatniBlad());
-    }
-    *hz = o->czestotliwosc;
+    *hz = o.czestotliwosc;
     return StatusAudio::ok;
 }
 
 std::int32_t SprzetPulse::dzialaGdziekolwiek(IdObiektuAudio urzadzenie, std::uint32_t* dziala) {
-    const QString* nazwa = nazwaUrzadzenia(urzadzenie);
-    if (!nazwa) {
-        return StatusAudio::zlyObiekt;
-    }
-    if (const auto st = polaczenie()) {
+    Odbiornik o;
+    if (const auto st = odbiornikUrzadzenia(urzadzenie, &o)) {
         return st;
     }
-    const auto o = odbiornik(petla_, *nazwa);
-    if (!o) {
-        return statusAudio(petla_.ostatniBlad());
-    }
-    *dziala = o->gra ? 1 : 0;
+    *dziala = o.gra ? 1 : 0;
     return StatusAudio::ok;
 }
 
 std::int32_t SprzetPulse::opoznienieUrzadzenia(IdObiektuAudio urzadzenie, std::uint32_t* klatki) {
-    const QString* nazwa = nazwaUrzadzenia(urzadzenie);
-    if (!nazwa) {
-        return StatusAudio::zlyObiekt;
-    }
-    if (const auto st = polaczenie()) {
+    Odbiornik o;
+    if (const auto st = odbiornikUrzadzenia(urzadzenie, &o)) {
         return st;
     }
-    const auto o = odbiornik(petla_, *nazwa);
-    if (!o) {
-        return statusAudio(petla_.ostatniBlad());
-    }
-    *klatki = static_cast<std::uint32_t>(o->opoznienieUs * o->czestotliwosc / 1000000);
+    *klatki = static_cast<std::uint32_t>(o.opoznienieUs * o.czestotliwosc / 1000000);
     return StatusAudio::ok;
 }
 

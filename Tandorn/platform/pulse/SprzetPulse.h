@@ -4,6 +4,7 @@
 #include "Tandorn/platform/pulse/PetlaPulse.h"
 #include "Tandorn/platform/pulse/Przechwytywanie.h"
 #include "Tandorn/platform/pulse/Tozsamosc.h"
+#include "Tandorn/platform/pulse/ZapytaniaPulse.h"
 
 #include <map>
 #include <memory>
@@ -68,6 +69,8 @@ private:
     std::int32_t polaczenie();
     IdObiektuAudio idUrzadzenia(const QString& nazwaOdbiornika);
     const QString* nazwaUrzadzenia(IdObiektuAudio id) const;
+    // The sink behind a device id, read now from the server.
+    std::int32_t odbiornikUrzadzenia(IdObiektuAudio urzadzenie, Odbiornik* o);
     void naZdarzenie(pa_subscription_event_type_t typ, uint32_t indeks);
     void naZmianeSerwera();
     void powiadomOProcesach();
