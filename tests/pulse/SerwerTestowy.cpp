@@ -66,6 +66,9 @@ bool SerwerTestowy::uruchom(QString* powod) {
             "set-default-sink proba\n");
     f.close();
 
+    // A server killed before may still linger unreaped; its pid file would
+    // make the new one think it already runs.
+    QFile::remove(runtime_ + QStringLiteral("/pulse/pid"));
     QProcess p;
     p.setProcessEnvironment(srodowisko());
     // As root the server warns but runs in user mode; --disallow-exit keeps

@@ -376,3 +376,30 @@ TEST_F(SprzetPulseTest, PomiarOpoznieniaOdOdbiornikaDoProcedury) {
               << " ms over " << opoznienia.size() << " onsets; block median " << mediana(bloki)
               << " frames\n";
 }
+
+TEST_F(SprzetPulseTest, TapSprzedRestartuSerweraNieRuszaNowegoSerwera) {
+    GraczTestowy gracz(serwer, QStringLiteral("spotify"), 1000, 0.4);
+    ASSERT_TRUE(gracz.czekajNaStrumien());
+    ASSERT_EQ(sprzet.utworzTap(opisOdtwarzaczy({static_cast<IdObiektuAudio>(gracz.pid())}), &tap),
+              0);
+    const auto stary = odbiornik(kontrola, sprzet.odbiornikTapu(tap));
+    ASSERT_TRUE(stary.has_value());
+
+    serwer.zabij();
+    QString powod;
+    ASSERT_TRUE(serwer.uruchom(&powod)) << powod.toStdString();
+    // Module indices start again: a sink of the new server takes the old index.
+    ASSERT_TRUE(serwer.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                              QStringLiteral("sink_name=ofiara")}));
+    PetlaPulse nowa;
+    ASSERT_EQ(nowa.polacz(), 0);
+    const auto ofiara = odbiornik(nowa, QStringLiteral("ofiara"));
+    ASSERT_TRUE(ofiara.has_value());
+    ASSERT_EQ(ofiara->modul, stary->modul);
+
+    std::vector<IdObiektuAudio> procesy;
+    ASSERT_EQ(sprzet.listaProcesow(&procesy), 0); // reconnects
+    EXPECT_EQ(sprzet.zniszczTap(tap), 0);
+    czekajAz([] { return false; }, 200);
+    EXPECT_TRUE(odbiornik(nowa, QStringLiteral("ofiara")).has_value());
+}

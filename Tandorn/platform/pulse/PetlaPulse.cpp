@@ -37,6 +37,9 @@ PetlaPulse::PetlaPulse() : petla_(pa_threaded_mainloop_new()), odbiorca_(new QOb
 
 PetlaPulse::~PetlaPulse() {
     zakoncz();
+    if (watekDziala_) {
+        pa_threaded_mainloop_stop(petla_);
+    }
     pa_threaded_mainloop_free(petla_);
     delete odbiorca_;
 }
@@ -52,46 +55,41 @@ void PetlaPulse::zakoncz() {
             kontekst_ = nullptr;
         }
     }
-    if (watekDziala_) {
-        pa_threaded_mainloop_stop(petla_);
-        watekDziala_ = false;
-    }
+    // The thread keeps running for the next context: libpulse's loop cannot
+    // be started again once stopped.
 }
 
 int PetlaPulse::polacz(double limitSekund) {
     zakoncz();
-    byloGotowe_ = false;
-    pa_proplist* wlasciwosci = pa_proplist_new();
-    pa_proplist_sets(wlasciwosci, PA_PROP_APPLICATION_NAME, "Tandorn");
-    pa_proplist_sets(wlasciwosci, PA_PROP_APPLICATION_ID, "app.tandorn");
-    kontekst_ =
-        pa_context_new_with_proplist(pa_threaded_mainloop_get_api(petla_), "Tandorn", wlasciwosci);
-    pa_proplist_free(wlasciwosci);
-    if (!kontekst_) {
-        blad_ = PA_ERR_INTERNAL;
-        return blad_;
+    if (!watekDziala_) {
+        if (pa_threaded_mainloop_start(petla_) < 0) {
+            blad_ = PA_ERR_INTERNAL;
+            return blad_;
+        }
+        watekDziala_ = true;
     }
-    pa_context_set_state_callback(kontekst_, &PetlaPulse::naStan, this);
-    pa_context_set_subscribe_callback(kontekst_, &PetlaPulse::naSubskrypcje, this);
-    // A visualiser must not start a sound server of its own: an absent server
-    // is a failed start that the caller retries later.
-    if (pa_context_connect(kontekst_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        blad_ = pa_context_errno(kontekst_);
-        zakoncz();
-        return blad_;
-    }
-    if (pa_threaded_mainloop_start(petla_) < 0) {
-        blad_ = PA_ERR_INTERNAL;
-        zakoncz();
-        return blad_;
-    }
-    watekDziala_ = true;
-
     {
+        // The loop's thread runs: every call on the context holds its lock.
         Blokada b(*this);
-        const bool doczekal = czekaj(
-            [this] { return pa_context_get_state(kontekst_) == PA_CONTEXT_READY; }, limitSekund);
-        if (!doczekal) {
+        byloGotowe_ = false;
+        pa_proplist* wlasciwosci = pa_proplist_new();
+        pa_proplist_sets(wlasciwosci, PA_PROP_APPLICATION_NAME, "Tandorn");
+        pa_proplist_sets(wlasciwosci, PA_PROP_APPLICATION_ID, "app.tandorn");
+        kontekst_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(petla_), "Tandorn",
+                                                 wlasciwosci);
+        pa_proplist_free(wlasciwosci);
+        if (!kontekst_) {
+            blad_ = PA_ERR_INTERNAL;
+            return blad_;
+        }
+        pa_context_set_state_callback(kontekst_, &PetlaPulse::naStan, this);
+        pa_context_set_subscribe_callback(kontekst_, &PetlaPulse::naSubskrypcje, this);
+        // A visualiser must not start a sound server of its own: an absent
+        // server is a failed start that the caller retries later.
+        if (pa_context_connect(kontekst_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+            blad_ = pa_context_errno(kontekst_);
+        } else if (!czekaj([this] { return pa_context_get_state(kontekst_) == PA_CONTEXT_READY; },
+                           limitSekund)) {
             blad_ = kontekstMartwy(kontekst_) ? pa_context_errno(kontekst_) : PA_ERR_TIMEOUT;
             if (blad_ == 0) {
                 blad_ = PA_ERR_CONNECTIONREFUSED;
@@ -102,6 +100,7 @@ int PetlaPulse::polacz(double limitSekund) {
             // czekajNa has set the error.
         } else {
             byloGotowe_ = true;
+            blad_ = 0;
             return 0;
         }
     }

@@ -60,10 +60,7 @@ SprzetPulse::~SprzetPulse() {
     }
     // A clean quit never leaves a player on a private sink.
     for (auto& [id, t] : tapy_) {
-        if (t->prywatny && petla_.gotowe()) {
-            przywrocZTapu(*t);
-            wyladujModul(petla_, t->modul);
-        }
+        zwolnijTap(*t);
     }
 }
 
@@ -75,6 +72,7 @@ std::int32_t SprzetPulse::polaczenie() {
         return statusAudio(blad) == StatusAudio::czasMinal ? StatusAudio::czasMinal
                                                            : StatusAudio::serwerNieDziala;
     }
+    ++pokolenie_;
     sprzatajPozostalosci(petla_);
     ostatniDomyslny_ = domyslnyOdbiornik(petla_).value_or(QString());
     return StatusAudio::ok;
@@ -258,7 +256,7 @@ void SprzetPulse::naZdarzenie(pa_subscription_event_type_t typ, uint32_t) {
         if (co == PA_SUBSCRIPTION_EVENT_NEW) {
             // Players open new streams while the tap lives; they follow.
             for (auto& [id, t] : tapy_) {
-                if (t->prywatny && t->przenosi) {
+                if (t->prywatny && t->przenosi && t->pokolenie == pokolenie_) {
                     przeniesDoTapu(id);
                 }
             }

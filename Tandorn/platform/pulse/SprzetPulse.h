@@ -76,6 +76,9 @@ private:
     void powiadomOProcesach();
     void przeniesDoTapu(IdObiektuAudio tap);
     void przywrocZTapu(Tap& t);
+    // Gives the tap's streams back and unloads its private sink, when the
+    // tap belongs to the present connection.
+    void zwolnijTap(Tap& t);
     static void naBlok(void* dane, const Blok& blok);
 
     PetlaPulse petla_;
@@ -89,6 +92,7 @@ private:
     std::vector<SluchaczAudio> sluchaczeProcesow_;
     QString ostatniDomyslny_;
     bool procesyCzekaja_ = false;
+    uint64_t pokolenie_ = 0; // counts successful connections
 };
 
 } // namespace platforma::pulse

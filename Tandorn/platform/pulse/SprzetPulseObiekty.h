@@ -12,6 +12,10 @@ struct SprzetPulse::Tap {
     OpisTapu opis;
     QString zrodlo; // the monitor source that is recorded
     uint32_t czestotliwosc = 0;
+    // The connection the tap was made on: module and stream indices mean
+    // nothing to a restarted server, so a tap from an earlier connection
+    // must not unload or move anything.
+    uint64_t pokolenie = 0;
     // A muted tap of processes owns a private null sink.
     bool prywatny = false;
     QString nazwaOdbiornika;

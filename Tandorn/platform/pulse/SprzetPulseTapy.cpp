@@ -39,6 +39,7 @@ std::int32_t SprzetPulse::utworzTap(const OpisTapu& opis, IdObiektuAudio* tap) {
     }
     auto t = std::make_unique<Tap>();
     t->opis = opis;
+    t->pokolenie = pokolenie_;
     t->czestotliwosc = wyjscie->czestotliwosc;
     t->zrodlo = wyjscie->monitor;
     if (miks) {
@@ -78,14 +79,18 @@ std::int32_t SprzetPulse::zniszczTap(IdObiektuAudio tap) {
             a->przechwyt->zatrzymaj();
         }
     }
-    Tap& t = *it->second;
-    if (t.prywatny && petla_.gotowe()) {
-        przywrocZTapu(t);
-        // Unloading would also move leftovers to the default sink by itself.
-        wyladujModul(petla_, t.modul);
-    }
+    zwolnijTap(*it->second);
     tapy_.erase(it);
     return StatusAudio::ok;
+}
+
+void SprzetPulse::zwolnijTap(Tap& t) {
+    if (!t.prywatny || t.pokolenie != pokolenie_ || !petla_.gotowe()) {
+        return;
+    }
+    przywrocZTapu(t);
+    // Unloading would also move leftovers to the default sink by itself.
+    wyladujModul(petla_, t.modul);
 }
 
 std::int32_t SprzetPulse::formatTapu(IdObiektuAudio tap, FormatStrumienia* format) {
@@ -107,6 +112,9 @@ void SprzetPulse::przeniesDoTapu(IdObiektuAudio tap) {
         return;
     }
     Tap& t = *it->second;
+    if (t.pokolenie != pokolenie_) {
+        return;
+    }
     t.przenosi = true;
     const auto lista = wejscia(petla_);
     if (!lista) {
