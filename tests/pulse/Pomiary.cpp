@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
+#include <algorithm>
 #include <cmath>
 
 bool czekajAz(const std::function<bool()>& warunek, int milisekundy) {
@@ -18,18 +19,38 @@ bool czekajAz(const std::function<bool()>& warunek, int milisekundy) {
     return true;
 }
 
+namespace {
+
+double amplitudaOkna(const float* probki, std::size_t ile, double hz, double fs) {
+    const double w = 2 * M_PI * hz / fs;
+    double re = 0;
+    double im = 0;
+    for (std::size_t i = 0; i < ile; ++i) {
+        re += probki[i] * std::cos(w * static_cast<double>(i));
+        im -= probki[i] * std::sin(w * static_cast<double>(i));
+    }
+    return 2 * std::hypot(re, im) / static_cast<double>(ile);
+}
+
+} // namespace
+
 double amplitudaTonu(const std::vector<float>& probki, double hz, double fs) {
     if (probki.empty()) {
         return 0;
     }
-    const double w = 2 * M_PI * hz / fs;
-    double re = 0;
-    double im = 0;
-    for (std::size_t i = 0; i < probki.size(); ++i) {
-        re += probki[i] * std::cos(w * static_cast<double>(i));
-        im -= probki[i] * std::sin(w * static_cast<double>(i));
+    // The median over 50 ms windows: a single dropped or repeated block on a
+    // loaded machine breaks the tone's phase, which would halve a measurement
+    // over the whole recording although the level is right.
+    const auto okno = static_cast<std::size_t>(fs / 20);
+    if (probki.size() < 3 * okno) {
+        return amplitudaOkna(probki.data(), probki.size(), hz, fs);
     }
-    return 2 * std::hypot(re, im) / static_cast<double>(probki.size());
+    std::vector<double> amplitudy;
+    for (std::size_t od = 0; od + okno <= probki.size(); od += okno) {
+        amplitudy.push_back(amplitudaOkna(probki.data() + od, okno, hz, fs));
+    }
+    std::nth_element(amplitudy.begin(), amplitudy.begin() + amplitudy.size() / 2, amplitudy.end());
+    return amplitudy[amplitudy.size() / 2];
 }
 
 bool wszystkieNa(platforma::pulse::PetlaPulse& petla, qint64 pid, const QString& nazwa,

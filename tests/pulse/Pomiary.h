@@ -10,8 +10,8 @@
 // Runs the Qt event loop until the condition holds or the time passes.
 bool czekajAz(const std::function<bool()>& warunek, int milisekundy);
 
-// Amplitude of one frequency in mono samples (Goertzel), for a sine of
-// amplitude a it gives about a.
+// Amplitude of one frequency in mono samples (Goertzel; the median over 50 ms
+// windows for longer recordings): for a sine of amplitude a it gives about a.
 double amplitudaTonu(const std::vector<float>& probki, double hz, double fs);
 
 // Whether a process has exactly `ile` playback streams, all playing into
