@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+// Downloading an image (a track's cover) over HTTPS. Main thread only: `pobierz`
+// is called on the main thread and returns at once; `potem` is called exactly
+// once, later, on the main thread, never from inside `pobierz`.
+namespace platforma {
+
+class PobieraczObrazow {
+public:
+    using Potem = std::function<void(std::optional<QImage>)>;
+    virtual ~PobieraczObrazow() = default;
+    // Fetches the address and makes an image of the data. `potem` gets the
+    // image, or nothing when the address is not https, the transfer failed or
+    // the data is not an image. The response status is not inspected: data
+    // that decodes is an image whatever the status said.
+    virtual void pobierz(const QUrl& adres, Potem potem) = 0;
+};
+
+// The downloader in force; until one is installed, the Qt Network one (one
+// shared access manager, redirects only to equally safe addresses, 60 s
+// transfer time-out, decoding off the main thread).
+PobieraczObrazow& pobieraczObrazow();
+// Installs a downloader (not owned); nullptr restores the Qt Network one.
+void ustawPobieraczObrazow(PobieraczObrazow* nowy);
+
+} // namespace platforma
