@@ -1,8 +1,7 @@
 #include "Tandorn/nowplaying/Zrodlo.h"
 
 #include "Tandorn/platform/RejestrAplikacji.h"
-
-#include <QCoreApplication>
+#include "Tandorn/platform/Teksty.h"
 
 namespace zrodlo {
 
@@ -23,10 +22,7 @@ QString nazwa(Zrodlo z) {
     if (z == Zrodlo::spotify) {
         return QStringLiteral("Spotify");
     }
-    // Looked up under its key each time, so a language change shows at once;
-    // without a translation the key's English text stands.
-    const QString t = QCoreApplication::translate("Tandorn", "zrodlo.music");
-    return t == QLatin1String("zrodlo.music") ? QStringLiteral("Music") : t;
+    return platforma::tekst(QStringLiteral("zrodlo.music"));
 }
 
 QString identyfikator(Zrodlo z) {

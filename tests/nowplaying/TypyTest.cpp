@@ -1,4 +1,5 @@
 #include "Tandorn/nowplaying/Odczyt.h"
+#include "Tandorn/platform/Teksty.h"
 #include "tests/support/ZegarTestowy.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@ TEST(Zrodlo, TylkoMaleTekstyToZrodla) {
         EXPECT_FALSE(zrodlo::zTekstu(QString::fromUtf8(t))) << t;
     }
     EXPECT_EQ(zrodlo::nazwa(Zrodlo::spotify), QStringLiteral("Spotify"));
+    EXPECT_EQ(zrodlo::nazwa(Zrodlo::music), platforma::tekst(QStringLiteral("zrodlo.music")));
+    EXPECT_NE(zrodlo::nazwa(Zrodlo::music), QStringLiteral("zrodlo.music"));
     EXPECT_EQ(zrodlo::identyfikator(Zrodlo::music), QStringLiteral("com.apple.Music"));
 }
 
