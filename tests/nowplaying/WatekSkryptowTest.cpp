@@ -24,14 +24,8 @@ TEST(WatekSkryptow, PraceBiegnaPoKoleiNaJednymWatku) {
     u.odpowiadaj(QStringLiteral("b"), WynikWykonania::sukces());
     u.odpowiadaj(QStringLiteral("c"), WynikWykonania::sukces());
     WatekSkryptow w(u);
-    std::vector<QString> kolejnosc;
-    std::mutex m;
     for (const char* t : {"a", "b", "c"}) {
-        w.wykonaj([&, t] {
-            w.uruchom(QString::fromLatin1(t), true);
-            std::lock_guard lock(m);
-            kolejnosc.push_back(QString::fromLatin1(t));
-        });
+        w.wykonaj([&w, t] { w.uruchom(QString::fromLatin1(t), true); });
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return u.wykonane().size() == 3; }, 5000));
     EXPECT_EQ(u.wykonane(), (std::vector<QString>{"a", "b", "c"}));
