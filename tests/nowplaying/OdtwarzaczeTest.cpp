@@ -1,9 +1,9 @@
 #include "Tandorn/nowplaying/Odtwarzacze.h"
 #include "tests/nowplaying/Atrapy.h"
+#include "tests/nowplaying/ObrazTestowy.h"
 #include "tests/nowplaying/OdpowiedziOdtwarzaczy.h"
 #include "tests/support/ZegarTestowy.h"
 
-#include <QBuffer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -224,12 +224,7 @@ TEST_F(OdtwarzaczeTest, PolecenieTylkoDlaDzialajacego) {
 }
 
 TEST_F(OdtwarzaczeTest, OkladkaMusic) {
-    QImage obraz(4, 4, QImage::Format_RGB32);
-    obraz.fill(Qt::red);
-    QByteArray png;
-    QBuffer bufor(&png);
-    bufor.open(QIODevice::WriteOnly);
-    obraz.save(&bufor, "PNG");
+    const QByteArray png = pngJednolity(4, 4, Qt::red);
     uruchamiacz.odpowiadaj(skrypty::okladkiMusic(), WynikWykonania::sukces(Deskryptor::dane(png)));
     Odtwarzacze o;
     std::vector<std::optional<QImage>> wyniki;

@@ -1,7 +1,7 @@
 #include "Tandorn/platform/PobieranieObrazow.h"
 #include "tests/app/SerwerTestowy.h"
+#include "tests/nowplaying/ObrazTestowy.h"
 
-#include <QBuffer>
 #include <QSslConfiguration>
 
 #include <gtest/gtest.h>
@@ -37,15 +37,7 @@ protected:
         return wynik;
     }
 
-    static QByteArray png() {
-        QImage obraz(6, 4, QImage::Format_RGB32);
-        obraz.fill(Qt::blue);
-        QByteArray dane;
-        QBuffer bufor(&dane);
-        bufor.open(QIODevice::WriteOnly);
-        obraz.save(&bufor, "PNG");
-        return dane;
-    }
+    static QByteArray png() { return pngJednolity(6, 4, Qt::blue); }
 
     SerwerTestowy serwer;
 };
