@@ -187,10 +187,11 @@ TEST_F(StanTest, StartSluchaPowiadomienIUstawien) {
 
     const auto ile = uruchamiacz.wykonane().size();
     Q_EMIT rejestr.powiadomienie(QString::fromLatin1(platforma::powiadomienieSpotify));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return uruchamiacz.wykonane().size() == ile + 1; }, 900));
+    // Well inside the first second, so the poll timer cannot stand in for the notification.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return uruchamiacz.wykonane().size() >= ile + 1; }, 400));
     czekajNaOdczyty();
     Q_EMIT rejestr.zakonczona(QStringLiteral("org.example.inny"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return uruchamiacz.wykonane().size() == ile + 2; }, 900));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return uruchamiacz.wykonane().size() >= ile + 2; }, 400));
     czekajNaOdczyty();
 
     // A settings change is announced as the state's own, after the setting changed.
@@ -200,4 +201,9 @@ TEST_F(StanTest, StartSluchaPowiadomienIUstawien) {
     ustawienia.setStyl(Styl::bars);
     chwila(10);
     EXPECT_TRUE(widzialNowy);
+
+    // Without any notification the timer polls once a second.
+    const auto poNotyfikacjach = uruchamiacz.wykonane().size();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return uruchamiacz.wykonane().size() > poNotyfikacjach; }, 1500));
 }
