@@ -27,7 +27,9 @@ Slupek slupek(const UkladSlupkow& u, int i, float v, double H, int kotwica, bool
     s.prostokat = QRectF(u.x(i), y, u.szerokosc, m);
     if (!retro && zaokraglenie != 0) {
         double r = std::min(m / 2, u.szerokosc / 2);
-        if (zaokraglenie != 2) {
+        // Only the small-radius choice is capped: every value other than 0 and 1 is
+        // the full radius, as for the LED segments.
+        if (zaokraglenie == 1) {
             r = std::min(r, 3.0);
         }
         s.promien = std::max(r, 0.0);

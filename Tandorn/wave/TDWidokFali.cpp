@@ -257,13 +257,3 @@ double TDWidokFali::skala() const {
     }
     return 2;
 }
-
-QImage TDWidokFali::obraz() {
-    const double s = skala();
-    QImage obraz(size() * s, QImage::Format_ARGB32_Premultiplied);
-    obraz.setDevicePixelRatio(s);
-    obraz.fill(Qt::transparent);
-    QPainter p(&obraz);
-    malujDo(p, s);
-    return obraz;
-}

@@ -74,8 +74,6 @@ public:
 
     // Paints the current frame at the painter's origin, `dpr` device pixels a point.
     void malujDo(QPainter& p, double dpr);
-    // The current frame as an image of the view's size at `skala()`.
-    QImage obraz();
     // Device pixels a point: the window's when shown, else 2.
     double skala() const;
 

@@ -63,12 +63,15 @@ WygladFali wygladFali(int styl, const QList<QColor>& barwy, const TDOpcjeFali& o
     return w;
 }
 
-QColor akcentWidoku(const QList<QColor>& barwy) {
+QColor akcent(const QList<QColor>& barwy) {
     if (barwy.isEmpty()) {
         return Qt::white;
     }
-    const QColor& c = barwy.size() >= 3 ? barwy[barwy.size() / 2] : barwy.front();
-    return doSrgb(c).value_or(QColor(Qt::white));
+    return barwy.size() >= 3 ? barwy[barwy.size() / 2] : barwy.front();
+}
+
+QColor akcentWidoku(const QList<QColor>& barwy) {
+    return doSrgb(akcent(barwy)).value_or(QColor(Qt::white));
 }
 
 double promienPoswiaty(double H) {

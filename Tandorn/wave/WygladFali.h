@@ -32,6 +32,10 @@ QColor domyslnaBarwaSzczytow();
 WygladFali wygladFali(int styl, const QList<QColor>& barwy, const TDOpcjeFali& opcje,
                       double kryciaTla, const std::optional<QColor>& barwaSzczytow);
 
+// The accent of a colour list: the middle one of three or more, else the first;
+// white for none. The colour is returned as it is.
+QColor akcent(const QList<QColor>& barwy);
+
 // The view's accent: the middle colour of three or more, else the first, as sRGB;
 // white when there is none or it cannot be converted.
 QColor akcentWidoku(const QList<QColor>& barwy);
