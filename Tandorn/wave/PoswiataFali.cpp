@@ -1,7 +1,5 @@
 #include "Tandorn/wave/PoswiataFali.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -26,26 +24,56 @@ std::array<int, 3> pudelka(double sigma) {
     return wynik;
 }
 
-// One box blur of radius r along lines of `dlugosc` values `krok` apart; the
-// outside counts as empty.
-void pudelko(const quint8* z, quint8* c, int linie, int dlugosc, int krokLinii, int krok, int r) {
-    const int szer = 2 * r + 1;
-    for (int l = 0; l < linie; ++l) {
-        const quint8* wej = z + l * krokLinii;
-        quint8* wyj = c + l * krokLinii;
+// A box blur of radius r along each row; the outside counts as empty.
+void pudelkoPoziomo(const std::uint8_t* z, std::uint8_t* c, int szer, int wys, int r) {
+    const int okno = 2 * r + 1;
+    for (int y = 0; y < wys; ++y) {
+        const std::uint8_t* wej = z + static_cast<ptrdiff_t>(y) * szer;
+        std::uint8_t* wyj = c + static_cast<ptrdiff_t>(y) * szer;
         int suma = 0;
-        for (int k = 0; k <= std::min(r, dlugosc - 1); ++k) {
-            suma += wej[k * krok];
+        for (int k = 0; k <= std::min(r, szer - 1); ++k) {
+            suma += wej[k];
         }
-        for (int k = 0; k < dlugosc; ++k) {
-            wyj[k * krok] = static_cast<quint8>((suma + szer / 2) / szer);
-            const int dodaj = k + r + 1;
-            const int odejmij = k - r;
-            if (dodaj < dlugosc) {
-                suma += wej[dodaj * krok];
+        for (int k = 0; k < szer; ++k) {
+            wyj[k] = static_cast<std::uint8_t>((suma + okno / 2) / okno);
+            if (k + r + 1 < szer) {
+                suma += wej[k + r + 1];
             }
-            if (odejmij >= 0) {
-                suma -= wej[odejmij * krok];
+            if (k - r >= 0) {
+                suma -= wej[k - r];
+            }
+        }
+    }
+}
+
+// The same down each column, walking the rows in order with one running sum per
+// column (memory is read row by row).
+void pudelkoPionowo(const std::uint8_t* z, std::uint8_t* c, int szer, int wys, int r,
+                    std::vector<int>& sumy) {
+    const int okno = 2 * r + 1;
+    sumy.assign(static_cast<size_t>(szer), 0);
+    int* s = sumy.data();
+    for (int y = 0; y <= std::min(r, wys - 1); ++y) {
+        const std::uint8_t* wej = z + static_cast<ptrdiff_t>(y) * szer;
+        for (int x = 0; x < szer; ++x) {
+            s[x] += wej[x];
+        }
+    }
+    for (int y = 0; y < wys; ++y) {
+        std::uint8_t* wyj = c + static_cast<ptrdiff_t>(y) * szer;
+        for (int x = 0; x < szer; ++x) {
+            wyj[x] = static_cast<std::uint8_t>((s[x] + okno / 2) / okno);
+        }
+        if (y + r + 1 < wys) {
+            const std::uint8_t* dodaj = z + static_cast<ptrdiff_t>(y + r + 1) * szer;
+            for (int x = 0; x < szer; ++x) {
+                s[x] += dodaj[x];
+            }
+        }
+        if (y - r >= 0) {
+            const std::uint8_t* odejmij = z + static_cast<ptrdiff_t>(y - r) * szer;
+            for (int x = 0; x < szer; ++x) {
+                s[x] -= odejmij[x];
             }
         }
     }
@@ -54,76 +82,97 @@ void pudelko(const quint8* z, quint8* c, int linie, int dlugosc, int krokLinii, 
 } // namespace
 
 int PoswiataFali::zmniejszenie(double sigmaPx) {
-    // Keep at least two small pixels per sigma so no steps show after scaling up.
-    return std::clamp(static_cast<int>(std::floor(sigmaPx / 2)), 1, 8);
+    // At least one and a half small pixels per sigma, so no steps show after
+    // scaling up.
+    return std::clamp(static_cast<int>(std::floor(sigmaPx / 1.5)), 1, 8);
 }
 
-void PoswiataFali::maluj(QPainter& p, const Zrodlo& zrodlo, const QColor& barwa, double krycie,
-                         double promien, double W, double H, double dpr) {
-    if (zrodlo.sciezka == nullptr || zrodlo.sciezka->isEmpty() || krycie <= 0) {
-        return;
-    }
+rasterfali::Odwzorowanie PoswiataFali::przygotuj(double promien, double W, double H, double dpr,
+                                                 int szerPx, int wysPx) {
     const double sigmaPx = promien * dpr;
-    const int d = zmniejszenie(sigmaPx);
-    const double sigma = sigmaPx / d;
-    const int margines = static_cast<int>(std::ceil(3 * sigma));
-    const int szer = static_cast<int>(std::ceil(W * dpr / d)) + 2 * margines;
-    const int wys = static_cast<int>(std::ceil(H * dpr / d)) + 2 * margines;
-    if (maly_.width() != szer || maly_.height() != wys) {
-        maly_ = QImage(szer, wys, QImage::Format_Alpha8);
-        wynik_ = QImage(szer, wys, QImage::Format_ARGB32_Premultiplied);
-        alfa_.assign(static_cast<size_t>(szer) * wys, 0);
-        pomoc_.assign(alfa_.size(), 0);
+    d_ = zmniejszenie(sigmaPx);
+    sigma_ = sigmaPx / d_;
+    margines_ = static_cast<int>(std::ceil(3 * sigma_));
+    const int szer = static_cast<int>(std::ceil(W * dpr / d_)) + 2 * margines_;
+    const int wys = static_cast<int>(std::ceil(H * dpr / d_)) + 2 * margines_;
+    maly_.przygotuj(szer, wys);
+    if (szerPx != szerPx_ || static_cast<int>(kolumna_.size()) != szerPx ||
+        pomoc_.size() != static_cast<size_t>(szer) * wys) {
+        szerPx_ = szerPx;
+        pomoc_.assign(static_cast<size_t>(szer) * wys, 0);
+        kolumna_.resize(static_cast<size_t>(szerPx));
+        wagaKolumny_.resize(static_cast<size_t>(szerPx));
     }
-    maly_.fill(0);
-    {
-        QPainter m(&maly_);
-        m.setRenderHint(QPainter::Antialiasing);
-        m.translate(margines, margines);
-        m.scale(dpr / d, dpr / d);
-        m.translate(0, H);
-        m.scale(1, -1);
-        if (zrodlo.gruboscObrysu > 0) {
-            m.strokePath(*zrodlo.sciezka, QPen(Qt::black, zrodlo.gruboscObrysu, Qt::SolidLine,
-                                               Qt::RoundCap, Qt::RoundJoin));
-        } else {
-            m.fillPath(*zrodlo.sciezka, Qt::black);
-        }
+    wysPx_ = wysPx;
+    // Frame column i maps to small column (i + 0.5) / d + margin − 0.5.
+    for (int i = 0; i < szerPx; ++i) {
+        const double u = std::clamp((i + 0.5) / d_ + margines_ - 0.5, 0.0, szer - 1.0);
+        const int k = std::min(static_cast<int>(u), szer - 2);
+        kolumna_[static_cast<size_t>(i)] = std::max(k, 0);
+        wagaKolumny_[static_cast<size_t>(i)] = static_cast<int>((u - k) * 256 + 0.5);
     }
-    for (int y = 0; y < wys; ++y) {
-        std::copy_n(maly_.constScanLine(y), szer, alfa_.data() + static_cast<size_t>(y) * szer);
-    }
-    rozmyj(sigma);
-
-    // Colour it: premultiplied accent times the blurred coverage and the opacity.
-    const QColor c = barwa.toRgb();
-    const double a = std::clamp(krycie, 0.0, 1.0) * c.alphaF();
-    const double r = c.redF() * a, g = c.greenF() * a, b = c.blueF() * a;
-    for (int y = 0; y < wys; ++y) {
-        auto* linia = reinterpret_cast<QRgb*>(wynik_.scanLine(y));
-        const quint8* zrodloA = alfa_.data() + static_cast<size_t>(y) * szer;
-        for (int x = 0; x < szer; ++x) {
-            const int k = zrodloA[x];
-            linia[x] = qRgba(static_cast<int>(r * k + 0.5), static_cast<int>(g * k + 0.5),
-                             static_cast<int>(b * k + 0.5), static_cast<int>(a * k + 0.5));
-        }
-    }
-    p.save();
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double skala = static_cast<double>(d) / dpr;
-    p.drawImage(QRectF(-margines * skala, -margines * skala, szer * skala, wys * skala), wynik_);
-    p.restore();
+    rasterfali::Odwzorowanie o;
+    o.skala = dpr / d_;
+    o.dx = margines_;
+    o.dy = margines_;
+    o.H = H;
+    return o;
 }
 
-void PoswiataFali::rozmyj(double sigma) {
-    const int szer = maly_.width();
-    const int wys = maly_.height();
-    for (int w : pudelka(sigma)) {
+void PoswiataFali::rozmyj() {
+    const int szer = maly_.szerokosc();
+    const int wys = maly_.wysokosc();
+    // The whole buffer takes part: the blur spreads into rows that were empty.
+    maly_.dotknij(0, wys - 1);
+    std::uint8_t* dane = maly_.wiersz(0);
+    for (int w : pudelka(sigma_)) {
         const int r = (w - 1) / 2;
         if (r <= 0) {
             continue;
         }
-        pudelko(alfa_.data(), pomoc_.data(), wys, szer, szer, 1, r);
-        pudelko(pomoc_.data(), alfa_.data(), szer, wys, 1, szer, r);
+        pudelkoPoziomo(dane, pomoc_.data(), szer, wys, r);
+        pudelkoPionowo(pomoc_.data(), dane, szer, wys, r, sumy_);
     }
+    // Each small row scaled up to the frame's width once; frame rows then only
+    // mix two of them.
+    pustyWiersz_.resize(static_cast<size_t>(wys));
+    poziome_.resize(static_cast<size_t>(wys) * szerPx_);
+    for (int y = 0; y < wys; ++y) {
+        const std::uint8_t* w = maly_.wiersz(y);
+        const bool pusty = std::all_of(w, w + szer, [](std::uint8_t a) { return a == 0; });
+        pustyWiersz_[static_cast<size_t>(y)] = pusty ? 1 : 0;
+        if (pusty) {
+            continue;
+        }
+        std::uint16_t* cel = poziome_.data() + static_cast<size_t>(y) * szerPx_;
+        for (int i = 0; i < szerPx_; ++i) {
+            const int k = kolumna_[static_cast<size_t>(i)];
+            const int wx = wagaKolumny_[static_cast<size_t>(i)];
+            cel[i] = static_cast<std::uint16_t>(w[k] * (256 - wx) + w[k + 1] * wx);
+        }
+    }
+}
+
+bool PoswiataFali::wiersz(int j, std::uint8_t* wyjscie) const {
+    const int wys = maly_.wysokosc();
+    const double v = std::clamp((j + 0.5) / d_ + margines_ - 0.5, 0.0, wys - 1.0);
+    const int r0 = std::min(static_cast<int>(v), std::max(wys - 2, 0));
+    const int r1 = std::min(r0 + 1, wys - 1);
+    if (pustyWiersz_[static_cast<size_t>(r0)] && pustyWiersz_[static_cast<size_t>(r1)]) {
+        return false;
+    }
+    const std::uint32_t wy = static_cast<std::uint32_t>((v - r0) * 256 + 0.5);
+    // An empty small row was not scaled up; it counts as zeros.
+    const std::uint16_t* a = pustyWiersz_[static_cast<size_t>(r0)]
+                                 ? nullptr
+                                 : poziome_.data() + static_cast<size_t>(r0) * szerPx_;
+    const std::uint16_t* b = pustyWiersz_[static_cast<size_t>(r1)]
+                                 ? nullptr
+                                 : poziome_.data() + static_cast<size_t>(r1) * szerPx_;
+    for (int i = 0; i < szerPx_; ++i) {
+        const std::uint32_t gora = a ? a[i] : 0;
+        const std::uint32_t dol = b ? b[i] : 0;
+        wyjscie[i] = static_cast<std::uint8_t>((gora * (256 - wy) + dol * wy + (1u << 15)) >> 16);
+    }
+    return true;
 }

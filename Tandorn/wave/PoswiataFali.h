@@ -1,38 +1,38 @@
 #pragma once
 
-#include <QColor>
-#include <QImage>
-#include <QPainterPath>
+#include "Tandorn/wave/RasterFali.h"
 
+#include <cstdint>
 #include <vector>
 
-class QPainter;
-
-// The glow: a Gaussian-like blur of a path in one colour, drawn under the shape.
-// It is blurred at a reduced resolution (the blur removes the detail that the
-// lower resolution loses) and scaled up smoothly, so a frame costs a fraction of
-// a full-size blur; its buffers are kept and reused while the size stays.
+// The glow: a Gaussian-like blur of a shape's coverage. It is drawn and blurred
+// at a reduced resolution (the blur removes the detail the lower resolution
+// loses) and read back per frame row with bilinear scaling, so a frame costs a
+// fraction of a full-size blur without visible steps. Buffers are reused while
+// the size stays.
 class PoswiataFali {
 public:
-    // What glows: a filled path, or a path stroked with round caps and joins.
-    struct Zrodlo {
-        const QPainterPath* sciezka = nullptr;
-        double gruboscObrysu = 0; // 0 fills the path
-    };
-
-    // Paints the glow of `zrodlo` (y-up points of a W×H view) onto `p`, whose
-    // transform is the view's own (y down, points). `promien` is the blur radius
-    // in points; `dpr` the device pixel ratio of the target.
-    void maluj(QPainter& p, const Zrodlo& zrodlo, const QColor& barwa, double krycie,
-               double promien, double W, double H, double dpr);
+    // Prepares the reduced buffer for a frame of `szerPx` × `wysPx` device pixels
+    // showing a W×H-point view; returns how to draw the glowing shape into `bufor()`.
+    rasterfali::Odwzorowanie przygotuj(double promien, double W, double H, double dpr, int szerPx,
+                                       int wysPx);
+    rasterfali::Pokrycie& bufor() { return maly_; }
+    // Blurs what was drawn.
+    void rozmyj();
+    // The glow's coverage along frame row j (szerPx values); false when the row is empty.
+    bool wiersz(int j, std::uint8_t* wyjscie) const;
 
     // The reduction factor used for a blur of `sigmaPx` device pixels.
     static int zmniejszenie(double sigmaPx);
 
 private:
-    void rozmyj(double sigma);
-
-    QImage maly_;  // the path at reduced resolution
-    QImage wynik_; // the coloured glow at reduced resolution
-    std::vector<quint8> alfa_, pomoc_;
+    rasterfali::Pokrycie maly_;
+    std::vector<std::uint8_t> pomoc_;
+    std::vector<std::uint8_t> pustyWiersz_; // per small row: nothing there after the blur
+    std::vector<int> kolumna_;              // per frame column: left small column
+    std::vector<int> wagaKolumny_;          // and the weight of the right one (0..256)
+    std::vector<std::uint16_t> poziome_;    // small rows scaled to the frame's width (×256)
+    std::vector<int> sumy_;
+    int d_ = 1, margines_ = 0, szerPx_ = 0, wysPx_ = 0;
+    double sigma_ = 1;
 };
