@@ -1,6 +1,7 @@
 #include "Tandorn/wave/MalarzFali.h"
 
 #include "Tandorn/wave/StylFali.h"
+#include "Tandorn/wave/Wektorowo.h"
 
 #include <QPainter>
 
@@ -32,8 +33,23 @@ inline QRgb razy(QRgb x, std::uint32_t a) {
 
 // `zrodlo` (premultiplied) scaled by coverage m, laid over `cel`.
 inline QRgb nad(QRgb cel, QRgb zrodlo, std::uint32_t m) {
-    const QRgb s = m == 255 ? zrodlo : razy(zrodlo, m);
-    return s + razy(cel, 255 - qAlpha(s));
+    const QRgb s = razy(zrodlo, m);
+    return s + razy(cel, 255 - (s >> 24));
+}
+
+// One layer over a row: a colour through a coverage row. Branch-free, so the
+// loops vectorize.
+TANDORN_WEKTOROWO void warstwa(QRgb* cel, const std::uint8_t* pokrycie, QRgb barwa, int n) {
+    for (int i = 0; i < n; ++i) {
+        cel[i] = nad(cel[i], barwa, pokrycie[i]);
+    }
+}
+
+// The same with a colour per pixel (a horizontal gradient).
+TANDORN_WEKTOROWO void warstwa(QRgb* cel, const std::uint8_t* pokrycie, const QRgb* barwy, int n) {
+    for (int i = 0; i < n; ++i) {
+        cel[i] = nad(cel[i], barwy[i], pokrycie[i]);
+    }
 }
 
 } // namespace
@@ -260,25 +276,23 @@ void MalarzFali::sklej(const WygladFali& wyglad, bool zSiatka, bool zPoswiata) {
             std::fill(cel, cel + szer, tlo);
             continue;
         }
-        const QRgb wierszowa =
-            gradientPoziomy_ || !maGradient ? 0 : barwyGradientu_[static_cast<size_t>(j)];
-        const std::uint8_t* swiecenie = wierszPoswiaty_.data();
-        const QRgb* barwy = barwyGradientu_.data();
-        for (int i = 0; i < szer; ++i) {
-            QRgb c = tlo;
-            if (siatka && siatka[i]) {
-                c = nad(c, bielSiatki, siatka[i]);
+        // The layers in drawing order, one pass each over the row.
+        std::fill(cel, cel + szer, tlo);
+        if (siatka) {
+            warstwa(cel, siatka, bielSiatki, szer);
+        }
+        if (poswiata) {
+            warstwa(cel, wierszPoswiaty_.data(), swiatlo, szer);
+        }
+        if (maska) {
+            if (gradientPoziomy_) {
+                warstwa(cel, maska, barwyGradientu_.data(), szer);
+            } else {
+                warstwa(cel, maska, barwyGradientu_[static_cast<size_t>(j)], szer);
             }
-            if (poswiata && swiecenie[i]) {
-                c = nad(c, swiatlo, swiecenie[i]);
-            }
-            if (maska && maska[i]) {
-                c = nad(c, gradientPoziomy_ ? barwy[i] : wierszowa, maska[i]);
-            }
-            if (dod && dod[i]) {
-                c = nad(c, dodatek, dod[i]);
-            }
-            cel[i] = c;
+        }
+        if (dod) {
+            warstwa(cel, dod, dodatek, szer);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "Tandorn/wave/PoswiataFali.h"
 
+#include "Tandorn/wave/Wektorowo.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -46,6 +48,27 @@ void pudelkoPoziomo(const std::uint8_t* z, std::uint8_t* c, int szer, int wys, i
     }
 }
 
+// Adds (or with `znak` −1 takes away) a row to the running column sums.
+TANDORN_WEKTOROWO void dodajWiersz(int* sumy, const std::uint8_t* wiersz, int n, int znak) {
+    for (int x = 0; x < n; ++x) {
+        sumy[x] += znak * wiersz[x];
+    }
+}
+
+TANDORN_WEKTOROWO void srednia(std::uint8_t* wyj, const int* sumy, int n, int okno) {
+    for (int x = 0; x < n; ++x) {
+        wyj[x] = static_cast<std::uint8_t>((sumy[x] + okno / 2) / okno);
+    }
+}
+
+// Mixes two scaled-up rows with the weight of the second (0..256).
+TANDORN_WEKTOROWO void mieszaj(std::uint8_t* wyj, const std::uint16_t* a, const std::uint16_t* b,
+                               std::uint32_t wy, int n) {
+    for (int i = 0; i < n; ++i) {
+        wyj[i] = static_cast<std::uint8_t>((a[i] * (256 - wy) + b[i] * wy + (1u << 15)) >> 16);
+    }
+}
+
 // The same down each column, walking the rows in order with one running sum per
 // column (memory is read row by row).
 void pudelkoPionowo(const std::uint8_t* z, std::uint8_t* c, int szer, int wys, int r,
@@ -54,27 +77,15 @@ void pudelkoPionowo(const std::uint8_t* z, std::uint8_t* c, int szer, int wys, i
     sumy.assign(static_cast<size_t>(szer), 0);
     int* s = sumy.data();
     for (int y = 0; y <= std::min(r, wys - 1); ++y) {
-        const std::uint8_t* wej = z + static_cast<ptrdiff_t>(y) * szer;
-        for (int x = 0; x < szer; ++x) {
-            s[x] += wej[x];
-        }
+        dodajWiersz(s, z + static_cast<ptrdiff_t>(y) * szer, szer, 1);
     }
     for (int y = 0; y < wys; ++y) {
-        std::uint8_t* wyj = c + static_cast<ptrdiff_t>(y) * szer;
-        for (int x = 0; x < szer; ++x) {
-            wyj[x] = static_cast<std::uint8_t>((s[x] + okno / 2) / okno);
-        }
+        srednia(c + static_cast<ptrdiff_t>(y) * szer, s, szer, okno);
         if (y + r + 1 < wys) {
-            const std::uint8_t* dodaj = z + static_cast<ptrdiff_t>(y + r + 1) * szer;
-            for (int x = 0; x < szer; ++x) {
-                s[x] += dodaj[x];
-            }
+            dodajWiersz(s, z + static_cast<ptrdiff_t>(y + r + 1) * szer, szer, 1);
         }
         if (y - r >= 0) {
-            const std::uint8_t* odejmij = z + static_cast<ptrdiff_t>(y - r) * szer;
-            for (int x = 0; x < szer; ++x) {
-                s[x] -= odejmij[x];
-            }
+            dodajWiersz(s, z + static_cast<ptrdiff_t>(y - r) * szer, szer, -1);
         }
     }
 }
@@ -137,6 +148,7 @@ void PoswiataFali::rozmyj() {
     // mix two of them.
     pustyWiersz_.resize(static_cast<size_t>(wys));
     poziome_.resize(static_cast<size_t>(wys) * szerPx_);
+    zera_.assign(static_cast<size_t>(szerPx_), 0);
     for (int y = 0; y < wys; ++y) {
         const std::uint8_t* w = maly_.wiersz(y);
         const bool pusty = std::all_of(w, w + szer, [](std::uint8_t a) { return a == 0; });
@@ -162,17 +174,12 @@ bool PoswiataFali::wiersz(int j, std::uint8_t* wyjscie) const {
         return false;
     }
     const std::uint32_t wy = static_cast<std::uint32_t>((v - r0) * 256 + 0.5);
-    // An empty small row was not scaled up; it counts as zeros.
-    const std::uint16_t* a = pustyWiersz_[static_cast<size_t>(r0)]
-                                 ? nullptr
-                                 : poziome_.data() + static_cast<size_t>(r0) * szerPx_;
-    const std::uint16_t* b = pustyWiersz_[static_cast<size_t>(r1)]
-                                 ? nullptr
-                                 : poziome_.data() + static_cast<size_t>(r1) * szerPx_;
-    for (int i = 0; i < szerPx_; ++i) {
-        const std::uint32_t gora = a ? a[i] : 0;
-        const std::uint32_t dol = b ? b[i] : 0;
-        wyjscie[i] = static_cast<std::uint8_t>((gora * (256 - wy) + dol * wy + (1u << 15)) >> 16);
-    }
+    // An empty small row was not scaled up; a row of zeros stands in.
+    auto wierszMaly = [this](int r) {
+        return pustyWiersz_[static_cast<size_t>(r)]
+                   ? zera_.data()
+                   : poziome_.data() + static_cast<size_t>(r) * szerPx_;
+    };
+    mieszaj(wyjscie, wierszMaly(r0), wierszMaly(r1), wy, szerPx_);
     return true;
 }

@@ -32,6 +32,7 @@ private:
     std::vector<int> kolumna_;              // per frame column: left small column
     std::vector<int> wagaKolumny_;          // and the weight of the right one (0..256)
     std::vector<std::uint16_t> poziome_;    // small rows scaled to the frame's width (×256)
+    std::vector<std::uint16_t> zera_;
     std::vector<int> sumy_;
     int d_ = 1, margines_ = 0, szerPx_ = 0, wysPx_ = 0;
     double sigma_ = 1;

@@ -165,10 +165,13 @@ void prostokat(Pokrycie& p, const Odwzorowanie& o, const QRectF& r, double promi
         return;
     }
     p.dotknij(j0, j1);
-    // Columns strictly inside both edges (and clear of the corners) are covered
-    // whole horizontally.
-    const int srodekOd = std::max(static_cast<int>(std::ceil(x0 + rad)), i0);
-    const int srodekDo = std::min(static_cast<int>(std::floor(x1 - rad)), i1 + 1);
+    // Columns strictly inside both edges are covered whole horizontally; only the
+    // rows that cross the corners need the per-pixel distance.
+    const int srodekOd = std::max(static_cast<int>(std::ceil(x0)), i0);
+    const int srodekDo = std::min(static_cast<int>(std::floor(x1)), i1 + 1);
+    // In the rows that cross the corners, the columns clear of the corner squares.
+    const int srodekRoguOd = std::max(static_cast<int>(std::ceil(x0 + rad)), i0);
+    const int srodekRoguDo = std::min(static_cast<int>(std::floor(x1 - rad)), i1 + 1);
     for (int j = j0; j <= j1; ++j) {
         const double cy = zakladka(y0, y1, j) * krycie;
         const double yc = j + 0.5;
@@ -186,20 +189,16 @@ void prostokat(Pokrycie& p, const Odwzorowanie& o, const QRectF& r, double promi
             }
             polacz(w[i], c, Laczenie::maks);
         };
-        if (srodekOd >= srodekDo) {
-            for (int i = i0; i <= i1; ++i) {
-                piksel(i);
-            }
-            continue;
-        }
-        for (int i = i0; i < srodekOd; ++i) {
+        const int od = std::min(wRoguY ? srodekRoguOd : srodekOd, i1 + 1);
+        const int doo = std::max(wRoguY ? srodekRoguDo : srodekDo, od);
+        for (int i = i0; i < od; ++i) {
             piksel(i);
         }
         const std::uint8_t c = static_cast<std::uint8_t>(std::min(255.0, cy * 255 + 0.5));
-        for (int i = srodekOd; i < srodekDo; ++i) {
+        for (int i = od; i < doo; ++i) {
             w[i] = std::max(w[i], c);
         }
-        for (int i = srodekDo; i <= i1; ++i) {
+        for (int i = doo; i <= i1; ++i) {
             piksel(i);
         }
     }
