@@ -132,3 +132,20 @@ TEST(ObrazyStylow, PoswiataWKolorzeAkcentu) {
     EXPECT_GT(c.green(), c.blue());
     EXPECT_EQ(piksel(o, 6, 118).alpha(), 0);
 }
+
+TEST(ObrazyStylow, FalaZPionowymOdbitymGradientemIPoswiata) {
+    TDOpcjeFali opcje;
+    opcje.kierunek = 1;
+    opcje.poswiata = 1;
+    Scena s(stylfali::fala, 0.5f, opcje);
+    const QImage o = s.obraz("wave-glow");
+    // Mirrored about the centre line: red in the middle, blue towards the edges.
+    oczekujBarwy(piksel(o, 260, 60), kCzerwien, 40);
+    const QColor brzeg = piksel(o, 260, 105);
+    EXPECT_GT(brzeg.blue(), brzeg.red());
+    // The outline (white at 30 %) lightens the band's top edge; the glow spreads
+    // beyond it in the accent colour (the first of two colours: red).
+    const QColor ponad = piksel(o, 3, 96);
+    EXPECT_GT(ponad.alpha(), 0);
+    EXPECT_GT(ponad.red(), ponad.blue());
+}
