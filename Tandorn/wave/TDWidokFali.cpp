@@ -1,5 +1,6 @@
 #include "Tandorn/wave/TDWidokFali.h"
 
+#include "Tandorn/engine/SilnikFali.h"
 #include "Tandorn/platform/Zegar.h"
 
 #include <QPainter>
@@ -8,6 +9,14 @@
 #include <algorithm>
 
 namespace {
+
+// The shared engine's levels: the main stream, or the auxiliary one of the
+// status-bar wave. The engine is made on the first frame that asks.
+void poziomySilnika(double czas, bool pomocniczy, float* poziomy) {
+    TDSilnik& silnik = TDSilnik::wspolny();
+    const float* p = pomocniczy ? silnik.poziomyPomocniczeDla(czas) : silnik.poziomyDla(czas);
+    std::copy(p, p + stylfali::maksPasm, poziomy);
+}
 
 TDWidokFali::ZrodloPoziomow& zrodloWspolne() {
     static TDWidokFali::ZrodloPoziomow zrodlo;
@@ -190,11 +199,12 @@ void TDWidokFali::klatka() {
 }
 
 void TDWidokFali::klatkaReczna(double dt, double czas) {
-    const ZrodloPoziomow& zrodlo = zrodlo_ ? zrodlo_ : zrodloWspolne();
-    if (zrodlo) {
-        zrodlo(czas, pomocniczy_, poziomy_.data());
+    if (zrodlo_) {
+        zrodlo_(czas, pomocniczy_, poziomy_.data());
+    } else if (zrodloWspolne()) {
+        zrodloWspolne()(czas, pomocniczy_, poziomy_.data());
     } else {
-        poziomy_.fill(0);
+        poziomySilnika(czas, pomocniczy_, poziomy_.data());
     }
     wygladz(poziomy_.data(), dt, czas);
     rysuj();

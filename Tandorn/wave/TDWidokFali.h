@@ -25,8 +25,8 @@ public:
     // host time `czas`; `pomocniczy` asks for the auxiliary (status-bar) stream.
     using ZrodloPoziomow = std::function<void(double czas, bool pomocniczy, float* poziomy)>;
 
-    // The source every view reads unless given its own: the shared engine's levels.
-    // Until one is installed the views show silence.
+    // The source every view reads unless given its own; empty (the default) reads
+    // the shared engine's levels (TDSilnik::wspolny()).
     static void ustawZrodloWspolne(ZrodloPoziomow zrodlo);
 
     enum class StanTaktu { brakLaczenia, dziala, wstrzymany };

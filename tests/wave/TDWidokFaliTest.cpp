@@ -221,3 +221,20 @@ TEST_F(Widok, MaksFpsZmieniaZakresIstniejacegoTaktu) {
     EXPECT_EQ(widok.takt()->zakres(), (TaktEkranu::Zakres{20, 20, 20}));
     EXPECT_LE(widok.takt()->klatekNaSekunde(), 20);
 }
+
+TEST_F(Widok, DomyslnieCzytaWspolnySilnik) {
+    // Without a source of its own the view reads the shared engine, which is silent
+    // while it does not capture.
+    TDWidokFali zSilnika;
+    zSilnika.resize(200, 50);
+    zSilnika.klatkaReczna(1.0 / 60, 1000);
+    EXPECT_TRUE(pasmafali::wygaslo(zSilnika.pasma(), zSilnika.liczbaPasm()));
+    // A shared source replaces it for every view without its own; an empty one
+    // returns to the engine.
+    TDWidokFali::ustawZrodloWspolne([](double, bool, float* p) { std::fill(p, p + 64, 1.0f); });
+    zSilnika.klatkaReczna(1.0 / 60, 1000.02);
+    EXPECT_GT(zSilnika.pasma().v[0], 0.4f);
+    TDWidokFali::ustawZrodloWspolne({});
+    zSilnika.klatkaReczna(0.25, 1000.3);
+    EXPECT_LT(zSilnika.pasma().v[0], 0.1f);
+}
