@@ -77,8 +77,10 @@ const QImage& MalarzFali::klatka(const WygladFali& wyglad, const SciezkiFali& sc
     o.skala = dpr;
     o.H = H;
     const SciezkiFali::Scena& s = sciezki.scena();
-    // A view that has not drawn yet (or at this size) shows only its background.
-    const bool maScene = s.n > 0 && s.W == W && s.H == H;
+    // A view that has not drawn yet shows only its background. After a resize the
+    // last shapes stay where they were, measured from the bottom left, until the
+    // next frame rebuilds them.
+    const bool maScene = s.n > 0;
 
     maska_.przygotuj(szer, wys);
     dodatek_.przygotuj(szer, wys);
