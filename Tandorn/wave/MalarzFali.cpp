@@ -55,10 +55,19 @@ TANDORN_WEKTOROWO void warstwa(QRgb* cel, const std::uint8_t* pokrycie, const QR
 } // namespace
 
 void MalarzFali::maluj(QPainter& p, const WygladFali& wyglad, const SciezkiFali& sciezki, double W,
-                       double H, double dpr) {
-    const QImage& obraz = klatka(wyglad, sciezki, W, H, dpr);
-    if (!obraz.isNull()) {
-        p.drawImage(QPointF(0, 0), obraz);
+                       double H, double dpr, unsigned wersja) {
+    const int szer = std::max(static_cast<int>(std::ceil(W * dpr - 1e-9)), 0);
+    const int wys = std::max(static_cast<int>(std::ceil(H * dpr - 1e-9)), 0);
+    const bool aktualny = obrazGotowy_ && wersja == wersjaObrazu_ && dpr == dprObrazu_ &&
+                          obraz_.width() == szer && obraz_.height() == wys;
+    if (!aktualny) {
+        klatka(wyglad, sciezki, W, H, dpr);
+        obrazGotowy_ = true;
+        wersjaObrazu_ = wersja;
+        dprObrazu_ = dpr;
+    }
+    if (!obraz_.isNull()) {
+        p.drawImage(QPointF(0, 0), obraz_);
     }
 }
 

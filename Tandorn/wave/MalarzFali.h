@@ -19,8 +19,10 @@ class QPainter;
 // shapes this small) and then copied to the painter in one blit.
 class MalarzFali {
 public:
+    // `wersja` names what the looks and shapes show: a frame already composed for
+    // the same version, size and scale is painted again as it is.
     void maluj(QPainter& p, const WygladFali& wyglad, const SciezkiFali& sciezki, double W,
-               double H, double dpr);
+               double H, double dpr, unsigned wersja);
     // Composes the frame at `dpr` device pixels a point and returns it.
     const QImage& klatka(const WygladFali& wyglad, const SciezkiFali& sciezki, double W, double H,
                          double dpr);
@@ -35,6 +37,9 @@ private:
     void sklej(const WygladFali& wyglad, bool zSiatka, bool zPoswiata);
 
     QImage obraz_;
+    unsigned wersjaObrazu_ = 0;
+    bool obrazGotowy_ = false;
+    double dprObrazu_ = 0;
     rasterfali::Pokrycie maska_, dodatek_, siatka_;
     rasterfali::Profil gora_, dol_, krawedz_;
     PoswiataFali poswiata_;

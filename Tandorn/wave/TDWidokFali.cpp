@@ -77,7 +77,7 @@ void TDWidokFali::setBarwy(const QList<QColor>& barwy) {
 void TDWidokFali::setKryciaTla(double krycia) {
     kryciaTla_ = krycia;
     wyglad_.kryciaTla = krycia;
-    update();
+    zmiana();
 }
 
 void TDWidokFali::setStalaLiczbaPasm(qint64 liczba) {
@@ -92,7 +92,7 @@ void TDWidokFali::setStalaLiczbaPasm(qint64 liczba) {
 void TDWidokFali::setBarwaSzczytow(const std::optional<QColor>& barwa) {
     barwaSzczytow_ = barwa;
     wyglad_.barwaSzczytow = barwa.value_or(domyslnaBarwaSzczytow());
-    update();
+    zmiana();
 }
 
 void TDWidokFali::setAktywny(bool aktywny) {
@@ -135,7 +135,7 @@ void TDWidokFali::nowaLiczbaPasm() {
 
 void TDWidokFali::ustawGradient() {
     wyglad_ = wygladFali(static_cast<int>(styl_), barwy_, opcje_, kryciaTla_, barwaSzczytow_);
-    update();
+    zmiana();
 }
 
 TaktEkranu::Zakres TDWidokFali::zakresFps(qint64 maksFps) {
@@ -219,8 +219,14 @@ void TDWidokFali::rysuj() {
     sprawdzUklad();
     if (sciezki_.zbuduj(pasma_, n_, static_cast<int>(styl_), opcje_, width(), height(),
                         siatkaNieaktualna_)) {
-        update();
+        zmiana();
     }
+}
+
+void TDWidokFali::zmiana() {
+    // Repaints that show nothing new reuse the last composed frame.
+    ++wersja_;
+    update();
 }
 
 void TDWidokFali::uklad() {
@@ -257,7 +263,7 @@ void TDWidokFali::paintEvent(QPaintEvent*) {
 }
 
 void TDWidokFali::malujDo(QPainter& p, double dpr) {
-    malarz_.maluj(p, wyglad_, sciezki_, width(), height(), dpr);
+    malarz_.maluj(p, wyglad_, sciezki_, width(), height(), dpr, wersja_);
 }
 
 double TDWidokFali::skala() const {

@@ -103,6 +103,7 @@ private:
     void ustawTakt();
     void ustawZakresFps();
     void nowaLiczbaPasm();
+    void zmiana();
 
     qint64 styl_ = 0;
     QList<QColor> barwy_;
@@ -121,6 +122,7 @@ private:
     double ostatniaKlatka_ = 0;
     bool rysowanyDoObrazow_ = false;
     QSize ulozony_{-1, -1};
+    unsigned wersja_ = 0; // changes with everything the picture shows
     ZrodloPoziomow zrodlo_;
     std::array<float, stylfali::maksPasm> poziomy_{};
 

@@ -149,3 +149,16 @@ TEST(ObrazyStylow, FalaZPionowymOdbitymGradientemIPoswiata) {
     EXPECT_GT(ponad.alpha(), 0);
     EXPECT_GT(ponad.red(), ponad.blue());
 }
+
+TEST(ObrazyStylow, KazdaZmianaWygladuTrafiaNaObraz) {
+    // Repaints reuse the composed frame only while nothing it shows has changed.
+    Scena s(stylfali::retro, 0.5f);
+    EXPECT_EQ(piksel(s.obraz("zmiany"), 260, 117).alpha(), 255);
+    s.widok.setKryciaTla(0);
+    EXPECT_EQ(piksel(s.obraz("zmiany"), 260, 117).alpha(), 0);
+    s.widok.setBarwy({kBlekit});
+    oczekujBarwy(piksel(s.obraz("zmiany"), 2, 60), kBlekit, 10);
+    s.widok.setStyl(stylfali::fala);
+    s.widok.klatkaReczna(1.0 / 60, 2000);
+    EXPECT_EQ(piksel(s.obraz("zmiany"), 2, 115).alpha(), 0); // the band has fallen
+}
