@@ -8,3 +8,9 @@
 // first point, or with a line to it when `zRuchem` is false; with fewer than
 // two points only that first step happens.
 void krzywa(QPainterPath& sciezka, const QPointF* punkty, int k, bool zRuchem);
+
+// The control points of the cubic segment from point i to point i + 1 of that curve.
+struct OdcinekKrzywej {
+    QPointF c1, c2;
+};
+OdcinekKrzywej odcinekKrzywej(const QPointF* punkty, int k, int i);

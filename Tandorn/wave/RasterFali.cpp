@@ -1,5 +1,7 @@
 #include "Tandorn/wave/RasterFali.h"
 
+#include "Tandorn/wave/Krzywa.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -103,12 +105,9 @@ void Profil::zKrzywej(const QPointF* punkty, int k, const Odwzorowanie& o, int k
     lamana_.push_back(wPiksele(punkty[0]));
     // The same cubic segments as krzywa(), flattened into short straight pieces.
     for (int i = 0; i + 1 < k; ++i) {
-        const QPointF p0 = punkty[std::max(i - 1, 0)];
         const QPointF p1 = punkty[i];
         const QPointF p2 = punkty[i + 1];
-        const QPointF p3 = punkty[std::min(i + 2, k - 1)];
-        const QPointF c1 = p1 + (p2 - p0) / 6.0;
-        const QPointF c2 = p2 - (p3 - p1) / 6.0;
+        const auto [c1, c2] = odcinekKrzywej(punkty, k, i);
         for (int s = 1; s <= kKrokiOdcinka; ++s) {
             const double t = static_cast<double>(s) / kKrokiOdcinka;
             const double u = 1 - t;
