@@ -151,6 +151,26 @@ void BM_FiltrDziesiecPasm1024(benchmark::State& state) {
 }
 BENCHMARK(BM_FiltrDziesiecPasm1024);
 
+// Silence after music: the filter memory decays towards the subnormal range.
+void BM_FiltrDziesiecPasmPoMuzyce1024(benchmark::State& state) {
+    auto k = std::make_unique<silnik::Korektor>();
+    k->przyjmij(DZIESIEC, 1.1, WZMOCNIENIA);
+    k->przelicz(48000);
+    std::vector<float> l = dzwiek(1024, 1), p = l;
+    k->filtruj(l.data(), p.data(), 1024);
+    for (int64_t i = 0; i < state.range(0); ++i) { // blocks of silence so far
+        std::fill(l.begin(), l.end(), 0.0f);
+        std::fill(p.begin(), p.end(), 0.0f);
+        k->filtruj(l.data(), p.data(), 1024);
+    }
+    for (auto _ : state) {
+        std::fill(l.begin(), l.end(), 0.0f);
+        std::fill(p.begin(), p.end(), 0.0f);
+        benchmark::DoNotOptimize(k->filtruj(l.data(), p.data(), 1024));
+    }
+}
+BENCHMARK(BM_FiltrDziesiecPasmPoMuzyce1024)->Arg(20)->Arg(100)->Arg(400)->Arg(2000);
+
 void BM_TylkoKopiaStereo1024(benchmark::State& state) {
     const auto we = dzwiek(1024, 2);
     std::vector<float> wy(we.size());

@@ -19,7 +19,8 @@ struct Rdzen;
 // without a lock.
 class TDSilnik {
 public:
-    // The process's engine, made on first use and never released.
+    // The process's engine, made on first use and never released. The first
+    // call comes from the main thread (it makes the FFTW plans).
     static TDSilnik& wspolny();
 
     // A separate engine with its own core (tests); the process uses wspolny().

@@ -265,3 +265,49 @@ TEST_F(Analiza, FrameIntervalEstimateTakesOnlyPlausibleIntervals) {
 }
 
 } // namespace
+
+namespace {
+
+// At a very high rate the three windows lie further apart than one shared
+// copy holds; each is then read on its own and must still see its samples.
+TEST(AnalizaOkna, WindowsFarApartAtAVeryHighRateReadTheirOwnSamples) {
+    const double fs = 2'000'000;
+    SilnikNaSymulacji s;
+    s.sprzet.formatGlobalny.czestotliwosc = fs;
+    s.sprzet.czestotliwoscAgregatu = fs;
+    s.silnik.uruchom();
+    ASSERT_EQ(s.rdzen().przechwyt.fs, fs);
+    const double t = s.zegar.monotoniczne();
+    const double pos = 60000;
+    const double czas = t + 2.0 / 60.0 - s.rdzen().przechwyt.opoznienieWyjscia - pos / fs;
+    const double hz = fs / 4096; // bin 1 of the 4096-point transform
+    // Silence, then the tone only where the 4096-point window reads.
+    auto probki = sinus(120000, hz, 1.0, fs);
+    std::fill(probki.begin(), probki.begin() + 104000, 0.0f);
+    Blok b;
+    b.wejscie.push_back(bufor(1, probki));
+    b.czasWejscia = znacznik(czas);
+    s.sprzet.odtworz({b});
+    s.rdzen().analiza.poziomyDla(t);
+    const auto& konce = s.rdzen().analiza.konceOkien();
+    EXPECT_EQ(konce, (std::array<std::int64_t, 3>{110000, 102000, 98000}));
+
+    // The bands of the 4096-point transform below 500 Hz read bin 1 alone:
+    // 4 × (0.8165 × 4096 / 2)² plus their tilt.
+    const auto& tab = s.rdzen().analiza.pasma();
+    const double szczytDft = 0.8165 * 4096 / 2.0;
+    int sprawdzone = 0;
+    for (std::size_t j = 0; j < 64; ++j) {
+        if (tab.zrodlo[j] == 0 && tab.binOd[j] == 1 && tab.binDo[j] == 2) {
+            const double oczekiwany =
+                10.0 * std::log10(4.0 * szczytDft * szczytDft) + tab.nachylenie[j];
+            EXPECT_NEAR(s.rdzen().analiza.db()[j], oczekiwany, 0.05) << j;
+            ++sprawdzone;
+        } else if (tab.zrodlo[j] != 0) {
+            EXPECT_LT(s.rdzen().analiza.db()[j], -100.0f) << j; // the shorter windows read silence
+        }
+    }
+    EXPECT_GT(sprawdzone, 0);
+}
+
+} // namespace
