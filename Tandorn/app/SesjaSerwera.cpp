@@ -16,23 +16,42 @@ public:
     bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
 };
 
-// Errors that mean the exchange never completed, whatever status arrived:
-// connection, TLS, time-out, cancellation, proxy, redirect and protocol
-// breakdowns.
-bool bladTransferu(QNetworkReply::NetworkError blad) {
-    return (blad > QNetworkReply::NoError && blad < QNetworkReply::ContentAccessDenied) ||
-           blad == QNetworkReply::ProtocolUnknownError || blad == QNetworkReply::ProtocolFailure;
+// Whether the reply ended without a complete server answer: connection, TLS,
+// time-out, cancellation, proxy, redirect and protocol breakdowns.
+bool bladTransferu(const QNetworkReply& odpowiedz, int status) {
+    const QNetworkReply::NetworkError blad = odpowiedz.error();
+    switch (blad) {
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        // Qt's error for a 407 status from the server itself; a proxy that
+        // refuses the tunnel leaves no status and is caught by the caller.
+        return false;
+    case QNetworkReply::ProtocolUnknownError:
+        // Qt's error for a redirect status with no Location to follow: the
+        // server answered. A Location with another scheme is a failed redirect.
+        return status / 100 != 3 || odpowiedz.hasRawHeader("Location");
+    case QNetworkReply::ProtocolFailure:
+        return true;
+    default:
+        return blad > QNetworkReply::NoError && blad < QNetworkReply::ContentAccessDenied;
+    }
 }
 
-// The refusal text of a status other than 200 and 404: the "error" string of
-// a JSON error body, else "http_" and the status.
-QString powodOdmowy(int status, const QByteArray& cialo) {
+// The server's answer with the given status: the body for 200, otherwise a
+// refusal: "not_found" for 404, the "error" string of a JSON error body, else
+// "http_" and the status.
+WynikZadania odpowiedzSerwera(int status, const QByteArray& cialo) {
+    if (status == 404) {
+        return WynikZadania::odmowa(QStringLiteral("not_found"));
+    }
+    if (status == 200) {
+        return WynikZadania::dane(cialo);
+    }
     const QJsonDocument dokument = QJsonDocument::fromJson(cialo);
     const QJsonValue blad = dokument.object().value(QLatin1String("error"));
     if (dokument.isObject() && blad.isString()) {
-        return blad.toString();
+        return WynikZadania::odmowa(blad.toString());
     }
-    return QStringLiteral("http_%1").arg(status);
+    return WynikZadania::odmowa(QStringLiteral("http_%1").arg(status));
 }
 
 } // namespace
@@ -91,7 +110,7 @@ void ZadanieSerwera::rozpocznij(SesjaSerwera* sesja) {
     connect(odpowiedz_, &QNetworkReply::metaDataChanged, this, [this] {
         const QVariant dlugosc = odpowiedz_->header(QNetworkRequest::ContentLengthHeader);
         if (dlugosc.isValid() && dlugosc.toLongLong() > limitCiala_) {
-            przerwij(WynikZadania::odmowa(QStringLiteral("too_large")));
+            przerwij(zaDuzeCialo());
         }
     });
     connect(odpowiedz_, &QNetworkReply::readyRead, this, &ZadanieSerwera::czytaj);
@@ -107,8 +126,18 @@ void ZadanieSerwera::czytaj() {
     }
     cialo_.append(odpowiedz_->read(limitCiala_ + 1 - cialo_.size()));
     if (cialo_.size() > limitCiala_) {
-        przerwij(WynikZadania::odmowa(QStringLiteral("too_large")));
+        przerwij(zaDuzeCialo());
     }
+}
+
+WynikZadania ZadanieSerwera::zaDuzeCialo() const {
+    const QVariant status = odpowiedz_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid() || status.toInt() == 200) {
+        return WynikZadania::odmowa(QStringLiteral("too_large"));
+    }
+    // A refusal keeps its status's text: a body past the cap is never read, so
+    // it is no error body.
+    return odpowiedzSerwera(status.toInt(), {});
 }
 
 void ZadanieSerwera::przerwij(WynikZadania wynik) {
@@ -139,15 +168,8 @@ void ZadanieSerwera::zakoncz() {
 
 WynikZadania ZadanieSerwera::ocen() {
     const QVariant status = odpowiedz_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || bladTransferu(odpowiedz_->error())) {
+    if (!status.isValid() || bladTransferu(*odpowiedz_, status.toInt())) {
         return WynikZadania::brakSieci();
     }
-    const int kod = status.toInt();
-    if (kod == 404) {
-        return WynikZadania::odmowa(QStringLiteral("not_found"));
-    }
-    if (kod == 200) {
-        return WynikZadania::dane(cialo_);
-    }
-    return WynikZadania::odmowa(powodOdmowy(kod, cialo_));
+    return odpowiedzSerwera(status.toInt(), cialo_);
 }

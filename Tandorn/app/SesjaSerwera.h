@@ -41,6 +41,8 @@ private:
     void czytaj();
     void zakoncz();
     void przerwij(WynikZadania wynik);
+    // The outcome of an answer whose body goes past the cap.
+    WynikZadania zaDuzeCialo() const;
     WynikZadania ocen();
 
     QNetworkRequest zadanie_;

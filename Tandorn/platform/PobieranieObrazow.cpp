@@ -31,11 +31,9 @@ public:
         QObject::connect(odpowiedz, &QNetworkReply::finished, odpowiedz,
                          [odpowiedz, potem = std::move(potem)]() mutable {
                              odpowiedz->deleteLater();
-                             // Data from a failed transfer is not a cover.
-                             QByteArray dane = odpowiedz->error() == QNetworkReply::NoError
-                                                   ? odpowiedz->readAll()
-                                                   : QByteArray();
-                             zdekoduj(std::move(dane), std::move(potem));
+                             // Whatever came is tried as an image; a failed
+                             // transfer brings no data and so no image.
+                             zdekoduj(odpowiedz->readAll(), std::move(potem));
                          });
     }
 

@@ -31,8 +31,11 @@ QColor kolorHSL(double h, double s, double l) {
         r = C;
         b = X;
     }
-    return QColor::fromRgbF(static_cast<float>(r + m), static_cast<float>(g + m),
-                            static_cast<float>(b + m), 1.0f);
+    // Each sum lies in 0...1, but rounding can leave it a hair below 0 (m = L - C / 2 for
+    // a dark saturated colour); QColor would then make an extended-range colour with
+    // negative components instead of an sRGB one.
+    const auto skladowa = [m](double v) { return static_cast<float>(std::clamp(v + m, 0.0, 1.0)); };
+    return QColor::fromRgbF(skladowa(r), skladowa(g), skladowa(b), 1.0f);
 }
 
 QList<double> hslZKoloru(const QColor& kolor) {

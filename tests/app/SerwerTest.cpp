@@ -69,6 +69,13 @@ TEST_F(SerwerTest, MapsEveryAnswerToDataOrRefusal) {
          WynikZadania::odmowa(QStringLiteral("too_large"))},
         {"1 MB unannounced", zwykla(200, megabajt, false),
          WynikZadania::odmowa(QStringLiteral("too_large"))},
+        {"407 from the server", zwykla(407, R"({"error":"proxy"})"),
+         WynikZadania::odmowa(QStringLiteral("proxy"))},
+        {"302 without a Location", zwykla(302, ""),
+         WynikZadania::odmowa(QStringLiteral("http_302"))},
+        {"404 with 1 MB", zwykla(404, megabajt), WynikZadania::odmowa(QStringLiteral("not_found"))},
+        {"500 with 1 MB unannounced", zwykla(500, megabajt, false),
+         WynikZadania::odmowa(QStringLiteral("http_500"))},
         {"cap + 1 unannounced", zwykla(200, naLimicie + "c", false),
          WynikZadania::odmowa(QStringLiteral("too_large"))},
     };

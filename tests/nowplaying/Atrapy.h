@@ -8,6 +8,7 @@
 #include "Tandorn/platform/PobieranieObrazow.h"
 #include "Tandorn/platform/RejestrAplikacji.h"
 #include "Tandorn/platform/UruchamiaczSkryptow.h"
+#include "tests/nowplaying/DrukQt.h"
 
 #include <QCoreApplication>
 #include <QSet>

@@ -44,6 +44,27 @@ TEST(KolorHSL, SaturationAndLightnessAreClamped) {
     }
 }
 
+// Dark saturated colours, where m = L - C / 2 comes out a hair below 0 in doubles.
+TEST(KolorHSL, ComponentsStayWithinZeroToOne) {
+    const struct {
+        double h, s, l;
+        double r, g, b;
+    } przypadki[] = {
+        {0, 100, 1, 0.02, 0, 0},
+        {0, 100, 15, 0.3, 0, 0},
+        {1, 100, 3, 0.06, 0.001, 0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(testing::Message() << p.h << " " << p.s << " " << p.l);
+        oczekujKoloru(kolorHSL(p.h, p.s, p.l), p.r, p.g, p.b);
+    }
+    for (double h : {0.0, 90.0, 200.0, 300.0}) {
+        for (int l = 0; l <= 100; ++l) {
+            EXPECT_EQ(kolorHSL(h, 100, l).spec(), QColor::Rgb) << h << " " << l;
+        }
+    }
+}
+
 TEST(HslZKoloru, GivesWholeNumbers) {
     const struct {
         QColor kolor;

@@ -1,0 +1,163 @@
+#include "Tandorn/engine/SilnikFali.h"
+
+#include "Tandorn/engine/RdzenSilnika.h"
+#include "Tandorn/platform/Dziennik.h"
+#include "Tandorn/platform/SprzetAudio.h"
+#include "Tandorn/platform/Zegar.h"
+
+TDSilnik& TDSilnik::wspolny() {
+    // Thread-safe on first use; never released, nothing is torn down at quit.
+    static TDSilnik* const silnik = new TDSilnik();
+    return *silnik;
+}
+
+TDSilnik::TDSilnik() : rdzen_(std::make_unique<silnik::Rdzen>()) {
+    planowanie_ = [this](double sekundy, std::function<void()> praca) {
+        praca_.zaplanuj(sekundy, std::move(praca));
+    };
+}
+
+TDSilnik::~TDSilnik() {
+    if (tapDziala_) {
+        silnik::sprzatajTap(*rdzen_);
+    }
+}
+
+void TDSilnik::uruchom() {
+    if (stan_ == 1) {
+        return;
+    }
+    std::int32_t status = 0;
+    const int krok = silnik::uruchomTap(*rdzen_, status, korektor_);
+    if (krok != 0) {
+        ostatniBlad_ =
+            krok * 100000 + static_cast<std::int32_t>(static_cast<std::uint16_t>(status));
+        stan_ = 2;
+        platforma::logujf("Tandorn: nie udało się uruchomić odczytu dźwięku (krok %d, kod %d)",
+                          krok, status);
+        return;
+    }
+    tapDziala_ = true;
+    stan_ = 1;
+
+    platforma::SprzetAudio* s = platforma::sprzetAudio();
+    const std::weak_ptr<int> slaby = zywy_;
+    if (!sluchaZmianWyjscia_) {
+        sluchaZmianWyjscia_ = true;
+        s->sluchajDomyslnegoWyjscia([this, slaby] {
+            if (slaby.lock()) {
+                poZmianieWyjscia();
+            }
+        });
+    }
+    if (!sluchaProcesow_) {
+        sluchaProcesow_ = true;
+        s->sluchajListyProcesow([this, slaby] {
+            if (slaby.lock()) {
+                dopasujTapDoKorektora();
+            }
+        });
+    }
+}
+
+void TDSilnik::zatrzymaj() {
+    if (tapDziala_) {
+        silnik::sprzatajTap(*rdzen_);
+        tapDziala_ = false;
+    }
+    stan_ = 0;
+}
+
+void TDSilnik::poZmianieWyjscia() {
+    if (tapDziala_) {
+        zatrzymaj();
+        uruchom();
+    }
+}
+
+void TDSilnik::setKorektor(bool wartosc) {
+    if (wartosc == korektor_) {
+        return;
+    }
+    korektor_ = wartosc;
+    dopasujTapDoKorektora();
+}
+
+bool TDSilnik::korektorDziala() const {
+    return tapDziala_ && rdzen_->trybEQ;
+}
+
+void TDSilnik::dopasujTapDoKorektora() {
+    if (!tapDziala_) {
+        return;
+    }
+    if (korektor_) {
+        const silnik::ZbiorProcesow gracze = silnik::procesyOdtwarzaczy();
+        if (rdzen_->trybEQ) {
+            if (gracze == rdzen_->tapniete.value_or(silnik::ZbiorProcesow{})) {
+                return;
+            }
+        } else if (gracze.empty()) {
+            return;
+        }
+    } else if (!rdzen_->trybEQ) {
+        return;
+    }
+    zatrzymaj();
+    uruchom();
+}
+
+bool TDSilnik::slychac() const {
+    return platforma::sekundyMonotoniczne() - rdzen_->pierscien.ostatniNiezerowy() < 0.5;
+}
+
+bool TDSilnik::wyjscieGra() const {
+    platforma::SprzetAudio* s = platforma::sprzetAudio();
+    platforma::IdObiektuAudio wyjscie = 0;
+    if (s == nullptr || s->domyslneWyjscie(&wyjscie) != 0 || wyjscie == 0) {
+        return false;
+    }
+    std::uint32_t dziala = 0;
+    return s->dzialaGdziekolwiek(wyjscie, &dziala) == 0 && dziala != 0;
+}
+
+void TDSilnik::ustawKorektorPasma(const QList<double>& czestotliwosci, double q,
+                                  const QList<double>& db) {
+    if (!rdzen_->korektor.przyjmij(czestotliwosci, q, db)) {
+        return;
+    }
+    // A pending recompute will read the values just stored.
+    if (eqCzeka_) {
+        return;
+    }
+    const double d = platforma::sekundyMonotoniczne() - eqOstatnie_;
+    if (d >= 0.035) {
+        przeliczTeraz();
+        return;
+    }
+    eqCzeka_ = true;
+    const std::weak_ptr<int> slaby = zywy_;
+    planowanie_(0.035 - d, [this, slaby] {
+        if (slaby.lock()) {
+            eqCzeka_ = false;
+            przeliczTeraz();
+        }
+    });
+}
+
+void TDSilnik::przeliczTeraz() {
+    rdzen_->korektor.przelicz(rdzen_->przechwyt.fs);
+    eqOstatnie_ = platforma::sekundyMonotoniczne();
+}
+
+void TDSilnik::ustawPlanowanie(Planowanie planowanie) {
+    planowanie_ = std::move(planowanie);
+}
+
+const float* TDSilnik::poziomyDla(double t) {
+    return rdzen_->analiza.poziomyDla(t);
+}
+
+const float* TDSilnik::poziomyPomocniczeDla(double t) {
+    return rdzen_->analiza.poziomyPomocniczeDla(t);
+}

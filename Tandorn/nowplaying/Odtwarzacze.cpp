@@ -1,0 +1,55 @@
+#include "Tandorn/nowplaying/Odtwarzacze.h"
+
+#include "Tandorn/nowplaying/SkryptyOdtwarzaczy.h"
+#include "Tandorn/platform/Zegar.h"
+
+Odtwarzacze::Odtwarzacze(platforma::UruchamiaczSkryptow& uruchamiacz) : watek_(uruchamiacz) {}
+
+void Odtwarzacze::naGlownym(std::function<void()> praca) {
+    QMetaObject::invokeMethod(&kontekst_, std::move(praca), Qt::QueuedConnection);
+}
+
+void Odtwarzacze::odczytaj(Zrodlo z, std::function<void(WynikOdczytu)> potem) {
+    if (wToku_.contains(z)) {
+        return;
+    }
+    wToku_.insert(z);
+    watek_.wykonaj([this, z, potem = std::move(potem)]() mutable {
+        const auto w = watek_.uruchom(skrypty::odczytu(z), true);
+        WynikOdczytu wynik = skrypty::przetworz(z, w.odpowiedz, w.blad, platforma::teraz());
+        naGlownym([this, z, wynik = std::move(wynik), potem = std::move(potem)] {
+            wToku_.remove(z);
+            potem(wynik);
+        });
+    });
+}
+
+void Odtwarzacze::polecenie(Zrodlo z, const Polecenie& p, std::function<void()> potem) {
+    if (!zrodlo::dziala(z)) {
+        return;
+    }
+    auto tekst = skrypty::polecenia(z, p);
+    if (!tekst) {
+        return;
+    }
+    watek_.wykonaj([this, tekst = std::move(*tekst), potem = std::move(potem)]() mutable {
+        watek_.uruchom(tekst.tekst, tekst.zapamietaj); // the outcome is not inspected
+        if (potem) {
+            naGlownym(std::move(potem));
+        }
+    });
+}
+
+void Odtwarzacze::okladkaMusic(std::function<void(std::optional<QImage>)> potem) {
+    watek_.wykonaj([this, potem = std::move(potem)]() mutable {
+        const auto w = watek_.uruchom(skrypty::okladkiMusic(), true);
+        std::optional<QImage> obraz;
+        if (w.blad == 0 && w.odpowiedz) {
+            QImage i = QImage::fromData(w.odpowiedz->data());
+            if (!i.isNull()) {
+                obraz = std::move(i);
+            }
+        }
+        naGlownym([obraz = std::move(obraz), potem = std::move(potem)] { potem(obraz); });
+    });
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Tandorn/nowplaying/Polecenie.h"
+#include "Tandorn/nowplaying/WatekSkryptow.h"
+#include "Tandorn/nowplaying/WynikOdczytu.h"
+
+#include <QImage>
+#include <QObject>
+#include <QSet>
+
+#include <functional>
+#include <optional>
+
+// The only place that talks to the players: reads their state, sends them
+// commands and fetches Music's cover, every script on the script thread and
+// every outcome back on the main thread. Main thread only; every call returns
+// at once.
+class Odtwarzacze {
+public:
+    explicit Odtwarzacze(
+        platforma::UruchamiaczSkryptow& uruchamiacz = platforma::uruchamiaczSkryptow());
+
+    // Reads a player unless its previous read is still outstanding (then
+    // nothing happens and `potem` is not called for this request).
+    void odczytaj(Zrodlo z, std::function<void(WynikOdczytu)> potem);
+    // Sends a command to a running player; for a player that does not run, or
+    // a seek that cannot be written, nothing is sent and `potem` is not called.
+    // Otherwise `potem` (when given) runs after the script, whatever its outcome.
+    void polecenie(Zrodlo z, const Polecenie& p, std::function<void()> potem = {});
+    // Music's current cover; `potem` always gets an image or nothing.
+    void okladkaMusic(std::function<void(std::optional<QImage>)> potem);
+
+    bool wToku(Zrodlo z) const { return wToku_.contains(z); }
+    const WatekSkryptow& watek() const { return watek_; }
+
+private:
+    // Hands work to the main thread. Results still queued when this object
+    // goes are dropped with it; the script thread is joined first (member order).
+    void naGlownym(std::function<void()> praca);
+
+    QObject kontekst_;
+    QSet<Zrodlo> wToku_;
+    WatekSkryptow watek_;
+};

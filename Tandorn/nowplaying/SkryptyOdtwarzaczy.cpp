@@ -1,0 +1,163 @@
+#include "Tandorn/nowplaying/SkryptyOdtwarzaczy.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skrypty {
+
+const QString& odczytu(Zrodlo z) {
+    static const QString spotify = QStringLiteral(
+        "tell application id \"com.spotify.client\"\n"
+        "    set s to player state as text\n"
+        "    if s is \"stopped\" then return {s}\n"
+        "    set t to current track\n"
+        "    return {s, id of t, name of t, artist of t, album of t, artwork url of t, duration "
+        "of t, player position, shuffling, repeating, sound volume}\n"
+        "end tell");
+    static const QString music = QStringLiteral(
+        "tell application id \"com.apple.Music\"\n"
+        "    set s to player state as text\n"
+        "    if s is \"stopped\" then return {s}\n"
+        "    set t to current track\n"
+        "    set d to 0\n"
+        "    try\n"
+        "        set d to (duration of t) * 1000\n"
+        "    end try\n"
+        "    set i to \"\"\n"
+        "    try\n"
+        "        set i to (persistent ID of t)\n"
+        "    end try\n"
+        "    return {s, i, name of t, artist of t, album of t, \"\", d, player position, shuffle "
+        "enabled, (song repeat is not off), sound volume}\n"
+        "end tell");
+    return z == Zrodlo::spotify ? spotify : music;
+}
+
+const QString& okladkiMusic() {
+    static const QString tekst = QStringLiteral(
+        "tell application id \"com.apple.Music\" to return data of artwork 1 of current track");
+    return tekst;
+}
+
+namespace {
+
+QString tekstElementu(const platforma::Deskryptor& lista, int i) {
+    const auto d = lista.descriptorAtIndex(i);
+    return d ? d->stringValue().value_or(QString()) : QString();
+}
+
+double liczbaElementu(const platforma::Deskryptor& lista, int i) {
+    const auto d = lista.descriptorAtIndex(i);
+    return d ? d->doubleValue() : 0.0;
+}
+
+bool logicznaElementu(const platforma::Deskryptor& lista, int i) {
+    const auto d = lista.descriptorAtIndex(i);
+    return d && d->booleanValue();
+}
+
+} // namespace
+
+WynikOdczytu przetworz(Zrodlo z, const std::optional<platforma::Deskryptor>& odpowiedz, int blad,
+                       const QDateTime& teraz) {
+    if (blad == platforma::bladBrakZgody) {
+        return WynikOdczytu::brakZgody();
+    }
+    if (blad == platforma::bladBrakObiektu) {
+        return WynikOdczytu::nicNieGra();
+    }
+    if (blad != 0 || !odpowiedz) {
+        return WynikOdczytu::blad(blad);
+    }
+    const platforma::Deskryptor& r = *odpowiedz;
+    const QString stan = tekstElementu(r, 1);
+    if (r.numberOfItems() < 11 || stan == QLatin1String("stopped")) {
+        return WynikOdczytu::nicNieGra();
+    }
+    Odczyt o;
+    o.zrodlo = z;
+    o.gra = stan == QLatin1String("playing");
+    o.tytul = tekstElementu(r, 3);
+    o.wykonawca = tekstElementu(r, 4);
+    o.id = tekstElementu(r, 2);
+    if (o.id.isEmpty()) {
+        o.id = o.tytul + QLatin1Char('|') + o.wykonawca;
+    }
+    o.album = tekstElementu(r, 5);
+    o.okladkaURL = tekstElementu(r, 6);
+    o.dlugosc = liczbaElementu(r, 7) / 1000.0;
+    o.pozycja = liczbaElementu(r, 8);
+    o.losowo = logicznaElementu(r, 9);
+    o.powtarzaj = logicznaElementu(r, 10);
+    const auto glosnosc = r.descriptorAtIndex(11);
+    o.glosnosc = glosnosc ? glosnosc->int32Value() : 50;
+    o.czas = teraz;
+    return WynikOdczytu::utwor(std::move(o));
+}
+
+namespace {
+
+QString prawdaFalsz(bool b) {
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// The seek position rounded to whole seconds, halves away from zero.
+std::optional<qint64> sekundyCalkowite(double s) {
+    if (!std::isfinite(s)) {
+        return std::nullopt;
+    }
+    const double r = std::round(s);
+    // 2^63 is exactly representable; anything at or beyond it does not fit.
+    if (r < -9223372036854775808.0 || r >= 9223372036854775808.0) {
+        return std::nullopt;
+    }
+    return static_cast<qint64>(r);
+}
+
+} // namespace
+
+std::optional<TekstPolecenia> polecenia(Zrodlo z, const Polecenie& p) {
+    const bool spotify = z == Zrodlo::spotify;
+    QString czesc;
+    bool zapamietaj = true;
+    switch (p.rodzaj) {
+    case Polecenie::Rodzaj::pozycja: {
+        const auto s = sekundyCalkowite(p.sekundy);
+        if (!s) {
+            return std::nullopt;
+        }
+        czesc = QStringLiteral("set player position to ") + QString::number(*s);
+        zapamietaj = false;
+        break;
+    }
+    case Polecenie::Rodzaj::losowo:
+        czesc = (spotify ? QStringLiteral("set shuffling to ")
+                         : QStringLiteral("set shuffle enabled to ")) +
+                prawdaFalsz(p.wlacz);
+        break;
+    case Polecenie::Rodzaj::powtarzaj:
+        czesc = spotify ? QStringLiteral("set repeating to ") + prawdaFalsz(p.wlacz)
+                        : QStringLiteral("set song repeat to ") +
+                              (p.wlacz ? QStringLiteral("all") : QStringLiteral("off"));
+        break;
+    case Polecenie::Rodzaj::glosnosc:
+        czesc =
+            QStringLiteral("set sound volume to ") + QString::number(std::clamp(p.wartosc, 0, 100));
+        zapamietaj = false;
+        break;
+    case Polecenie::Rodzaj::grajPauza:
+        czesc = QStringLiteral("playpause");
+        break;
+    case Polecenie::Rodzaj::nastepny:
+        czesc = QStringLiteral("next track");
+        break;
+    case Polecenie::Rodzaj::poprzedni:
+        czesc = QStringLiteral("previous track");
+        break;
+    }
+    return TekstPolecenia{QStringLiteral("tell application id \"") + zrodlo::identyfikator(z) +
+                              QStringLiteral("\" to ") + czesc,
+                          zapamietaj};
+}
+
+} // namespace skrypty

@@ -1,0 +1,93 @@
+#include "Tandorn/nowplaying/Okladka.h"
+#include "Tandorn/nowplaying/Stan.h"
+
+#include "Tandorn/platform/OtwieranieAdresow.h"
+#include "Tandorn/platform/PobieranieObrazow.h"
+#include "Tandorn/platform/Zegar.h"
+
+#include <QPointer>
+
+void Stan::polecenie(const Polecenie& p) {
+    if (!odczyt_) {
+        return;
+    }
+    // The widget answers at once; the player's own next reading corrects the guess.
+    Odczyt kopia = *odczyt_;
+    const QDateTime teraz = platforma::teraz();
+    switch (p.rodzaj) {
+    case Polecenie::Rodzaj::pozycja:
+        kopia.pozycja = p.sekundy;
+        kopia.czas = teraz;
+        break;
+    case Polecenie::Rodzaj::losowo:
+        kopia.losowo = p.wlacz;
+        break;
+    case Polecenie::Rodzaj::powtarzaj:
+        kopia.powtarzaj = p.wlacz;
+        break;
+    case Polecenie::Rodzaj::glosnosc:
+        kopia.glosnosc = p.wartosc; // the script clamps, the local copy does not
+        break;
+    case Polecenie::Rodzaj::grajPauza:
+        kopia.pozycja = kopia.pozycjaTeraz(teraz);
+        kopia.czas = teraz;
+        kopia.gra = !kopia.gra;
+        break;
+    case Polecenie::Rodzaj::nastepny:
+    case Polecenie::Rodzaj::poprzedni:
+        break;
+    }
+    przypisz(odczyt_, kopia);
+    stanZrodel_[kopia.zrodlo] = kopia;
+    silnikWedlugStanu();
+    odtwarzacze_.polecenie(kopia.zrodlo, p, [this] { QTimer::singleShot(200, this, &Stan::takt); });
+}
+
+void Stan::wczytajOkladke(const Odczyt& o) {
+    const QString klucz = zrodlo::tekst(o.zrodlo) + QLatin1Char('|') + o.id;
+    if (klucz == kluczOkladki_) {
+        return;
+    }
+    kluczOkladki_ = klucz;
+    // A result is applied only while its track is still the current cover's.
+    QPointer<Stan> ja(this);
+    auto zastosuj = [ja, klucz](const std::optional<QImage>& obraz) {
+        if (ja && ja->kluczOkladki_ == klucz) {
+            ja->ustawOkladke(obraz);
+        }
+    };
+    if (o.zrodlo == Zrodlo::music) {
+        odtwarzacze_.okladkaMusic(zastosuj);
+        return;
+    }
+    const QUrl adres(o.okladkaURL, QUrl::StrictMode);
+    if (!adres.isValid() || adres.isRelative() || adres.scheme() != QLatin1String("https")) {
+        ustawOkladke(std::nullopt);
+        return;
+    }
+    platforma::pobieraczObrazow().pobierz(adres, zastosuj);
+}
+
+void Stan::ustawOkladke(const std::optional<QImage>& obraz) {
+    przypisz(okladka_, obraz);
+    if (obraz) {
+        BarwyOkladki b = okladka::przetworz(*obraz);
+        przypisz(tloOkladki_, std::move(b.tlo));
+        przypisz(barwyOkladki_, std::move(b.barwy));
+        przypisz(akcentOkladki_, b.akcent);
+    } else {
+        przypisz(tloOkladki_, std::nullopt);
+        przypisz(barwyOkladki_, okladka::szare());
+        przypisz(akcentOkladki_, std::nullopt);
+    }
+}
+
+void Stan::otworzUstawieniaZgody(const QString& kotwica) {
+    // The desktop's privacy settings page; the anchor names the permission.
+    const QUrl adres(QStringLiteral("x-apple.systempreferences:com.apple.preference.security?") +
+                         kotwica,
+                     QUrl::StrictMode);
+    if (adres.isValid()) {
+        platforma::otwieraczAdresow().otworz(adres);
+    }
+}

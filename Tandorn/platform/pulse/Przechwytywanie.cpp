@@ -1,0 +1,285 @@
+#include "Tandorn/platform/pulse/Przechwytywanie.h"
+
+#include <pulse/error.h>
+#include <pulse/rtclock.h>
+
+#include <algorithm>
+
+namespace platforma::pulse {
+namespace {
+
+constexpr std::size_t kBajtyKlatki = 2 * sizeof(float);
+
+double sekundyTeraz() {
+    // CLOCK_MONOTONIC, the clock of the engine's anchors.
+    return static_cast<double>(pa_rtclock_now()) * 1e-6;
+}
+
+bool strumienMartwy(pa_stream* s) {
+    const auto st = pa_stream_get_state(s);
+    return st == PA_STREAM_FAILED || st == PA_STREAM_TERMINATED;
+}
+
+void odlacz(pa_stream*& s) {
+    if (!s) {
+        return;
+    }
+    pa_stream_set_read_callback(s, nullptr, nullptr);
+    pa_stream_set_state_callback(s, nullptr, nullptr);
+    if (!strumienMartwy(s)) {
+        pa_stream_disconnect(s);
+    }
+    pa_stream_unref(s);
+    s = nullptr;
+}
+
+} // namespace
+
+Przechwytywanie::Przechwytywanie(PetlaPulse& petla) : petla_(petla) {}
+
+Przechwytywanie::~Przechwytywanie() {
+    zatrzymaj();
+}
+
+int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
+                             const QString& odbiornik, FunkcjaBloku funkcja, void* dane) {
+    zatrzymaj();
+    if (!petla_.kontekst()) {
+        return PA_ERR_BADSTATE;
+    }
+    funkcja_ = funkcja;
+    dane_ = dane;
+    czestotliwosc_ = czestotliwosc > 0 ? czestotliwosc : 48000;
+    saDane_.store(false);
+    ostatnieKlatki_.store(0);
+    bloki_.store(0);
+
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, czestotliwosc, 2};
+    pa_channel_map mapa;
+    pa_channel_map_init_stereo(&mapa);
+    const QByteArray nazwaZrodla = zrodlo.toUtf8();
+    const QByteArray nazwaOdbiornika = odbiornik.toUtf8();
+
+    PetlaPulse::Blokada b(petla_);
+    int blad = 0;
+    nagrywanie_ = pa_stream_new(petla_.kontekst(), "Tandorn", &format, &mapa);
+    if (!odbiornik.isEmpty()) {
+        odtwarzanie_ = pa_stream_new(petla_.kontekst(), "Tandorn korektor", &format, &mapa);
+    }
+    if (!nagrywanie_ || (!odbiornik.isEmpty() && !odtwarzanie_)) {
+        blad = pa_context_errno(petla_.kontekst());
+    }
+    if (blad == 0) {
+        pa_stream_set_state_callback(nagrywanie_, naStanStrumienia, this);
+        pa_stream_set_read_callback(nagrywanie_, naOdczyt, this);
+        // Without an explicit small fragment the server hands over about two
+        // seconds at a time and the picture lags far behind the sound.
+        pa_buffer_attr bufor{};
+        bufor.maxlength = UINT32_MAX;
+        bufor.fragsize = kKlatkiFragmentu * kBajtyKlatki;
+        bufor.tlength = bufor.prebuf = bufor.minreq = UINT32_MAX;
+        // The monitor of a sink that goes away must not drift to another
+        // source, and an idle sink may still suspend.
+        const auto flagi = static_cast<pa_stream_flags_t>(
+            PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
+            PA_STREAM_DONT_MOVE | PA_STREAM_DONT_INHIBIT_AUTO_SUSPEND);
+        if (pa_stream_connect_record(nagrywanie_, nazwaZrodla.constData(), &bufor, flagi) < 0) {
+            blad = pa_context_errno(petla_.kontekst());
+        }
+    }
+    if (blad == 0 && odtwarzanie_) {
+        pa_stream_set_state_callback(odtwarzanie_, naStanStrumienia, this);
+        // A short target keeps the equalized sound close to the picture; the
+        // start waits for two fragments so that jitter does not underrun it.
+        pa_buffer_attr bufor{};
+        bufor.maxlength = UINT32_MAX;
+        bufor.tlength = 8 * kKlatkiFragmentu * kBajtyKlatki;
+        bufor.prebuf = 4 * kKlatkiFragmentu * kBajtyKlatki;
+        bufor.minreq = UINT32_MAX;
+        bufor.fragsize = UINT32_MAX;
+        const auto flagi =
+            static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
+                                           PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_DONT_MOVE);
+        if (pa_stream_connect_playback(odtwarzanie_, nazwaOdbiornika.constData(), &bufor, flagi,
+                                       nullptr, nullptr) < 0) {
+            blad = pa_context_errno(petla_.kontekst());
+        }
+    }
+    if (blad == 0) {
+        const bool gotowe = petla_.czekaj([this] {
+            const bool nagr = pa_stream_get_state(nagrywanie_) == PA_STREAM_READY;
+            const bool odtw = !odtwarzanie_ || pa_stream_get_state(odtwarzanie_) == PA_STREAM_READY;
+            return (nagr && odtw) || strumienMartwy(nagrywanie_) ||
+                   (odtwarzanie_ && strumienMartwy(odtwarzanie_));
+        });
+        if (!gotowe) {
+            blad = PA_ERR_TIMEOUT;
+        } else if (strumienMartwy(nagrywanie_) || (odtwarzanie_ && strumienMartwy(odtwarzanie_))) {
+            blad = pa_context_errno(petla_.kontekst());
+            if (blad == 0) {
+                blad = PA_ERR_NOENTITY;
+            }
+        }
+    }
+    if (blad != 0) {
+        odlacz(nagrywanie_);
+        odlacz(odtwarzanie_);
+    }
+    return blad;
+}
+
+void Przechwytywanie::zatrzymaj() {
+    if (!nagrywanie_ && !odtwarzanie_) {
+        return;
+    }
+    PetlaPulse::Blokada b(petla_);
+    odlacz(nagrywanie_);
+    odlacz(odtwarzanie_);
+}
+
+uint64_t Przechwytywanie::opoznienieOdtwarzaniaUs() const {
+    if (!odtwarzanie_) {
+        return 0;
+    }
+    PetlaPulse::Blokada b(petla_);
+    pa_usec_t us = 0;
+    int ujemne = 0;
+    if (pa_stream_get_latency(odtwarzanie_, &us, &ujemne) < 0 || ujemne) {
+        return 0;
+    }
+    return us;
+}
+
+uint32_t Przechwytywanie::indeksOdtwarzania() const {
+    if (!odtwarzanie_) {
+        return PA_INVALID_INDEX;
+    }
+    PetlaPulse::Blokada b(petla_);
+    return pa_stream_get_index(odtwarzanie_);
+}
+
+void Przechwytywanie::naStanStrumienia(pa_stream*, void* self) {
+    static_cast<Przechwytywanie*>(self)->petla_.obudz();
+}
+
+void Przechwytywanie::naOdczyt(pa_stream* s, std::size_t, void* self) {
+    static_cast<Przechwytywanie*>(self)->odbierz(s);
+}
+
+void Przechwytywanie::odbierz(pa_stream* s) {
+    // The server hands a fragment over in several pieces (a null sink renders
+    // in chunks of about a hundred frames); they go to the callback as one
+    // block, which keeps the callbacks few.
+    // The read callback fires for every piece that arrives; waiting for a
+    // whole fragment keeps the blocks near the fragment size asked for.
+    if (pa_stream_readable_size(s) < kKlatkiFragmentu * kBajtyKlatki) {
+        return;
+    }
+    const double teraz = sekundyTeraz();
+    double czas = czasNagrania(teraz);
+    std::size_t zebrane = 0;
+    const auto oddaj = [&] {
+        if (zebrane > 0) {
+            przekaz(zbior_.data(), zebrane, czas, teraz);
+            czas += static_cast<double>(zebrane) / czestotliwosc_;
+            zebrane = 0;
+        }
+    };
+    while (pa_stream_readable_size(s) > 0) {
+        const void* dane = nullptr;
+        std::size_t bajty = 0;
+        if (pa_stream_peek(s, &dane, &bajty) < 0 || bajty == 0) {
+            break;
+        }
+        if (!dane) {
+            // A hole: what came before goes out, the time after it is read anew.
+            oddaj();
+            pa_stream_drop(s);
+            czas = czasNagrania(teraz);
+            continue;
+        }
+        const auto* probki = static_cast<const float*>(dane);
+        std::size_t klatki = bajty / kBajtyKlatki;
+        while (klatki > 0) {
+            const std::size_t ile = std::min(klatki, kNajwiecejKlatek - zebrane);
+            std::copy(probki, probki + 2 * ile, zbior_.data() + 2 * zebrane);
+            zebrane += ile;
+            probki += 2 * ile;
+            klatki -= ile;
+            if (zebrane == kNajwiecejKlatek) {
+                oddaj();
+            }
+        }
+        pa_stream_drop(s);
+    }
+    oddaj();
+}
+
+double Przechwytywanie::czasNagrania(double teraz) const {
+    // The latency of a record stream is the age of the oldest unread sample,
+    // the first one of the fragment at hand. On a monitor it can come out
+    // negative; that counts as none.
+    pa_usec_t us = 0;
+    int ujemne = 0;
+    if (pa_stream_get_latency(nagrywanie_, &us, &ujemne) < 0 || ujemne) {
+        return teraz;
+    }
+    return teraz - static_cast<double>(us) * 1e-6;
+}
+
+double Przechwytywanie::czasOdtwarzania(double teraz) const {
+    // What is written now is heard after everything already queued.
+    pa_usec_t us = 0;
+    int ujemne = 0;
+    if (pa_stream_get_latency(odtwarzanie_, &us, &ujemne) < 0 || ujemne) {
+        return teraz;
+    }
+    return teraz + static_cast<double>(us) * 1e-6;
+}
+
+void Przechwytywanie::przekaz(const float* dane, std::size_t klatki, double czasWejscia,
+                              double teraz) {
+    if (!saDane_.load(std::memory_order_relaxed)) {
+        saDane_.store(true, std::memory_order_release);
+        if (naPierwszeDane_) {
+            naPierwszeDane_();
+        }
+    }
+    Blok blok;
+    blok.teraz = teraz;
+    blok.wejscie = dane;
+    blok.klatki = klatki;
+    blok.czasWejscia = czasWejscia;
+
+    void* pamiec = nullptr;
+    std::size_t bajty = klatki * kBajtyKlatki;
+    if (odtwarzanie_ && pa_stream_get_state(odtwarzanie_) == PA_STREAM_READY) {
+        // A whole block goes in while the stream has room at all; once its
+        // target is full, blocks are dropped, so a sink whose clock runs
+        // slower than the monitor's cannot grow the delay for ever. (Cutting
+        // blocks to the room left would starve the stream instead: with
+        // latency adjustment the room is often smaller than one block.)
+        const std::size_t miejsce = pa_stream_writable_size(odtwarzanie_);
+        if (miejsce == 0 || miejsce == static_cast<std::size_t>(-1)) {
+            bajty = 0;
+        }
+        if (bajty > 0 && pa_stream_begin_write(odtwarzanie_, &pamiec, &bajty) == 0 && pamiec) {
+            blok.wyjscie = static_cast<float*>(pamiec);
+            blok.klatkiWyjscia = std::min(bajty / kBajtyKlatki, klatki);
+            blok.czasWyjscia = czasOdtwarzania(blok.teraz);
+        } else {
+            pamiec = nullptr;
+        }
+    }
+    if (funkcja_) {
+        funkcja_(dane_, blok);
+    }
+    if (pamiec) {
+        pa_stream_write(odtwarzanie_, pamiec, blok.klatkiWyjscia * kBajtyKlatki, nullptr, 0,
+                        PA_SEEK_RELATIVE);
+    }
+    ostatnieKlatki_.store(klatki, std::memory_order_relaxed);
+    bloki_.fetch_add(1, std::memory_order_relaxed);
+}
+
+} // namespace platforma::pulse

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Tandorn/platform/pulse/PetlaPulse.h"
+
+#include <pulse/stream.h>
+
+#include <QString>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The streams of one capture: a record stream on a monitor source (32-bit
+// float stereo, fragments of about 512 frames) and, optionally, a playback
+// stream to a sink that the block function fills. The block function runs on
+// the loop's thread once per recorded fragment; it must not allocate, lock or
+// block.
+namespace platforma::pulse {
+
+// One recorded fragment and, when there is a playback stream, the memory that
+// libpulse lends for the output. Times are host monotonic seconds.
+struct Blok {
+    const float* wejscie = nullptr; // interleaved stereo
+    std::size_t klatki = 0;
+    double czasWejscia = 0;   // when the first sample was captured
+    float* wyjscie = nullptr; // interleaved stereo, nullptr without playback
+    std::size_t klatkiWyjscia = 0;
+    double czasWyjscia = 0; // when the first output sample will be heard
+    double teraz = 0;       // when the fragment was handed over
+};
+using FunkcjaBloku = void (*)(void* dane, const Blok& blok);
+
+class Przechwytywanie {
+public:
+    static constexpr uint32_t kKlatkiFragmentu = 512;
+    // The largest block handed over at once.
+    static constexpr std::size_t kNajwiecejKlatek = 8192;
+
+    explicit Przechwytywanie(PetlaPulse& petla);
+    ~Przechwytywanie();
+    Przechwytywanie(const Przechwytywanie&) = delete;
+    Przechwytywanie& operator=(const Przechwytywanie&) = delete;
+
+    // Connects the record stream to `zrodlo` and, when `odbiornik` is not
+    // empty, a playback stream to that sink, and waits (bounded) until both
+    // run. Gives 0 or a libpulse error code; on failure nothing is left.
+    int uruchom(const QString& zrodlo, uint32_t czestotliwosc, const QString& odbiornik,
+                FunkcjaBloku funkcja, void* dane);
+    // Disconnects both streams; the block function is not called afterwards.
+    void zatrzymaj();
+    bool dziala() const { return nagrywanie_ != nullptr; }
+
+    // Runs once on the loop's thread (lock held) when the first recorded
+    // data arrives, before its block is handed over.
+    void ustawNaPierwszeDane(std::function<void()> f) { naPierwszeDane_ = std::move(f); }
+    bool saDane() const { return saDane_.load(std::memory_order_acquire); }
+
+    // Our playback stream's latency in microseconds (0 without one or unknown).
+    uint64_t opoznienieOdtwarzaniaUs() const;
+    uint32_t indeksOdtwarzania() const; // sink-input index, PA_INVALID_INDEX without one
+
+    // Measurements of the last blocks (for the notes and the benchmark).
+    std::size_t klatkiOstatniegoBloku() const { return ostatnieKlatki_.load(); }
+    uint64_t liczbaBlokow() const { return bloki_.load(); }
+
+private:
+    static void naOdczyt(pa_stream* s, std::size_t, void* self);
+    static void naStanStrumienia(pa_stream* s, void* self);
+    void przekaz(const float* dane, std::size_t klatki, double czasWejscia, double teraz);
+    void odbierz(pa_stream* s);
+    double czasNagrania(double teraz) const;
+    double czasOdtwarzania(double teraz) const;
+
+    PetlaPulse& petla_;
+    pa_stream* nagrywanie_ = nullptr;
+    pa_stream* odtwarzanie_ = nullptr;
+    FunkcjaBloku funkcja_ = nullptr;
+    void* dane_ = nullptr;
+    uint32_t czestotliwosc_ = 48000;
+    // The pieces of one read gathered into one block; made once, so the
+    // library's thread allocates nothing.
+    std::vector<float> zbior_ = std::vector<float>(2 * kNajwiecejKlatek);
+    std::function<void()> naPierwszeDane_;
+    std::atomic<bool> saDane_{false};
+    std::atomic<std::size_t> ostatnieKlatki_{0};
+    std::atomic<uint64_t> bloki_{0};
+};
+
+} // namespace platforma::pulse

@@ -1,0 +1,295 @@
+#include "Tandorn/platform/pulse/SprzetPulse.h"
+
+#include "Tandorn/platform/pulse/SprzatanieOdbiornikow.h"
+#include "Tandorn/platform/pulse/SprzetPulseObiekty.h"
+#include "Tandorn/platform/pulse/ZapytaniaPulse.h"
+
+#include <pulse/error.h>
+
+#include <unistd.h>
+
+namespace platforma::pulse {
+namespace {
+
+// Output stream objects share their device's id with this bit set.
+constexpr IdObiektuAudio kBitStrumienia = 0x20000000;
+
+} // namespace
+
+std::int32_t statusAudio(int bladPulse) {
+    switch (bladPulse) {
+    case 0:
+        return StatusAudio::ok;
+    case PA_ERR_TIMEOUT:
+        return StatusAudio::czasMinal;
+    case PA_ERR_CONNECTIONREFUSED:
+    case PA_ERR_CONNECTIONTERMINATED:
+    case PA_ERR_BADSTATE:
+    case PA_ERR_KILLED:
+        return StatusAudio::serwerNieDziala;
+    case PA_ERR_NOENTITY:
+        return StatusAudio::zlyObiekt;
+    case PA_ERR_INVALID:
+        return StatusAudio::zlyParametr;
+    default:
+        return StatusAudio::nieznany;
+    }
+}
+
+SprzetPulse::SprzetPulse() {
+    petla_.ustawZdarzenia(
+        static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK_INPUT |
+                                            PA_SUBSCRIPTION_MASK_SERVER),
+        [this](pa_subscription_event_type_t t, uint32_t i) { naZdarzenie(t, i); });
+    petla_.ustawNaUtrate([this] {
+        // The server went away: whoever captures rebuilds, and that start
+        // fails until the server is back.
+        ostatniDomyslny_.clear();
+        const auto sluchacze = sluchaczeWyjscia_;
+        for (const auto& s : sluchacze) {
+            s();
+        }
+    });
+}
+
+SprzetPulse::~SprzetPulse() {
+    for (auto& [id, a] : agregaty_) {
+        if (a->przechwyt) {
+            a->przechwyt->zatrzymaj();
+        }
+    }
+    // A clean quit never leaves a player on a private sink.
+    for (auto& [id, t] : tapy_) {
+        zwolnijTap(*t);
+    }
+}
+
+std::int32_t SprzetPulse::polaczenie() {
+    if (petla_.gotowe()) {
+        return StatusAudio::ok;
+    }
+    if (const int blad = petla_.polacz()) {
+        return statusAudio(blad) == StatusAudio::czasMinal ? StatusAudio::czasMinal
+                                                           : StatusAudio::serwerNieDziala;
+    }
+    ++pokolenie_;
+    sprzatajPozostalosci(petla_);
+    ostatniDomyslny_ = domyslnyOdbiornik(petla_).value_or(QString());
+    return StatusAudio::ok;
+}
+
+IdObiektuAudio SprzetPulse::idUrzadzenia(const QString& nazwaOdbiornika) {
+    for (const auto& [id, nazwa] : urzadzenia_) {
+        if (nazwa == nazwaOdbiornika) {
+            return id;
+        }
+    }
+    const IdObiektuAudio id = nastepneId_++;
+    urzadzenia_.emplace(id, nazwaOdbiornika);
+    return id;
+}
+
+const QString* SprzetPulse::nazwaUrzadzenia(IdObiektuAudio id) const {
+    const auto it = urzadzenia_.find(id);
+    return it == urzadzenia_.end() ? nullptr : &it->second;
+}
+
+std::int32_t SprzetPulse::domyslneWyjscie(IdObiektuAudio* urzadzenie) {
+    if (const auto st = polaczenie()) {
+        return st;
+    }
+    const auto nazwa = domyslnyOdbiornik(petla_);
+    if (!nazwa) {
+        return statusAudio(petla_.ostatniBlad());
+    }
+    *urzadzenie = nazwa->isEmpty() ? 0 : idUrzadzenia(*nazwa);
+    return StatusAudio::ok;
+}
+
+std::int32_t SprzetPulse::uidUrzadzenia(IdObiektuAudio urzadzenie, std::optional<QString>* uid) {
+    const QString* nazwa = nazwaUrzadzenia(urzadzenie);
+    if (!nazwa) {
+        return StatusAudio::zlyObiekt;
+    }
+    *uid = *nazwa;
+    return StatusAudio::ok;
+}
+
+std::int32_t SprzetPulse::odbiornikUrzadzenia(IdObiektuAudio urzadzenie, Odbiornik* o) {
+    const QString* nazwa = nazwaUrzadzenia(urzadzenie);
+    if (!nazwa) {
+        return StatusAudio::zlyObiekt;
+    }
+    if (const auto st = polaczenie()) {
+        return st;
+    }
+    auto wynik = odbiornik(petla_, *nazwa);
+    if (!wynik) {
+        // A sink that went away answers without an error code.
+        const int blad = petla_.ostatniBlad();
+        return blad == 0 || blad == PA_ERR_NOENTITY ? StatusAudio::zlyObiekt : statusAudio(blad);
+    }
+    *o = std::move(*wynik);
+    return StatusAudio::ok;
+}
+
+std::int32_t SprzetPulse::czestotliwoscNominalna(IdObiektuAudio urzadzenie, double* hz) {
+    if (const auto a = agregaty_.find(urzadzenie); a != agregaty_.end()) {
+        const auto t = tapy_.find(a->second->tap);
+        if (t == tapy_.end()) {
+            return StatusAudio::zlyObiekt;
+        }
+        *hz = t->second->czestotliwosc;
+        return StatusAudio::ok;
+    }
+    Odbiornik o;
+    if (const auto st = odbiornikUrzadzenia(urzadzenie, &o)) {
+        return st;
+    }
+    *hz = o.czestotliwosc;
+    return StatusAudio::ok;
+}
+
+std::int32_t SprzetPulse::dzialaGdziekolwiek(IdObiektuAudio urzadzenie, std::uint32_t* dziala) {
+    Odbiornik o;
+    if (const auto st = odbiornikUrzadzenia(urzadzenie, &o)) {
+        return st;
+    }
+    *dziala = o.gra ? 1 : 0;
+    return StatusAudio::ok;
+}
+
+std::int32_t SprzetPulse::opoznienieUrzadzenia(IdObiektuAudio urzadzenie, std::uint32_t* klatki) {
+    Odbiornik o;
+    if (const auto st = odbiornikUrzadzenia(urzadzenie, &o)) {
+        return st;
+    }
+    *klatki = static_cast<std::uint32_t>(o.opoznienieUs * o.czestotliwosc / 1000000);
+    return StatusAudio::ok;
+}
+
+std::int32_t SprzetPulse::strumienieWyjscia(IdObiektuAudio urzadzenie,
+                                            std::vector<IdObiektuAudio>* strumienie) {
+    if (!nazwaUrzadzenia(urzadzenie)) {
+        return StatusAudio::zlyObiekt;
+    }
+    // One stream per sink: it stands for our own playback stream into it.
+    *strumienie = {urzadzenie | kBitStrumienia};
+    return StatusAudio::ok;
+}
+
+std::int32_t SprzetPulse::opoznienieStrumienia(IdObiektuAudio strumien, std::uint32_t* klatki) {
+    const QString* nazwa = nazwaUrzadzenia(strumien & ~kBitStrumienia);
+    if (!(strumien & kBitStrumienia) || !nazwa) {
+        return StatusAudio::zlyObiekt;
+    }
+    // The latency of our playback stream into this sink, 0 while none plays.
+    std::uint32_t wynik = 0;
+    for (const auto& [id, a] : agregaty_) {
+        if (a->wyjscie == *nazwa && a->przechwyt && a->przechwyt->dziala()) {
+            const auto t = tapy_.find(a->tap);
+            const double hz = t == tapy_.end() ? 0 : t->second->czestotliwosc;
+            wynik = static_cast<std::uint32_t>(
+                static_cast<double>(a->przechwyt->opoznienieOdtwarzaniaUs()) * hz / 1e6);
+            break;
+        }
+    }
+    *klatki = wynik;
+    return StatusAudio::ok;
+}
+
+std::int32_t SprzetPulse::listaProcesow(std::vector<IdObiektuAudio>* procesy) {
+    if (const auto st = polaczenie()) {
+        return st;
+    }
+    const auto lista = wejscia(petla_);
+    if (!lista) {
+        return statusAudio(petla_.ostatniBlad());
+    }
+    std::set<IdObiektuAudio> pidy;
+    for (const auto& w : *lista) {
+        // Our own playback stream is not a client the engine looks for.
+        if (w.pid > 0 && w.pid != getpid() && w.pid <= UINT32_MAX) {
+            pidy.insert(static_cast<IdObiektuAudio>(w.pid));
+        }
+    }
+    procesy->assign(pidy.begin(), pidy.end());
+    return StatusAudio::ok;
+}
+
+std::int32_t SprzetPulse::identyfikatorPakietu(IdObiektuAudio proces,
+                                               std::optional<QString>* identyfikator) {
+    if (const auto st = polaczenie()) {
+        return st;
+    }
+    const auto lista = wejscia(petla_);
+    if (!lista) {
+        return statusAudio(petla_.ostatniBlad());
+    }
+    for (const auto& w : *lista) {
+        if (w.pid == static_cast<int64_t>(proces)) {
+            *identyfikator =
+                identyfikatorKlienta({w.pid, w.aplikacja, w.plik, w.idAplikacji}, rejestr_);
+            return StatusAudio::ok;
+        }
+    }
+    return StatusAudio::zlyObiekt;
+}
+
+std::int32_t SprzetPulse::sluchajDomyslnegoWyjscia(SluchaczAudio sluchacz) {
+    sluchaczeWyjscia_.push_back(std::move(sluchacz));
+    return StatusAudio::ok;
+}
+
+std::int32_t SprzetPulse::sluchajListyProcesow(SluchaczAudio sluchacz) {
+    sluchaczeProcesow_.push_back(std::move(sluchacz));
+    return StatusAudio::ok;
+}
+
+void SprzetPulse::naZdarzenie(pa_subscription_event_type_t typ, uint32_t) {
+    const auto rodzaj = typ & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+    const auto co = typ & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
+    if (rodzaj == PA_SUBSCRIPTION_EVENT_SERVER) {
+        // A change of the default sink arrives as a server change.
+        naZmianeSerwera();
+    } else if (rodzaj == PA_SUBSCRIPTION_EVENT_SINK_INPUT && co != PA_SUBSCRIPTION_EVENT_CHANGE) {
+        if (co == PA_SUBSCRIPTION_EVENT_NEW) {
+            // Players open new streams while the tap lives; they follow.
+            for (auto& [id, t] : tapy_) {
+                if (t->prywatny && t->przenosi && t->pokolenie == pokolenie_) {
+                    przeniesDoTapu(id);
+                }
+            }
+        }
+        powiadomOProcesach();
+    }
+}
+
+void SprzetPulse::naZmianeSerwera() {
+    const auto nazwa = domyslnyOdbiornik(petla_);
+    if (!nazwa || *nazwa == ostatniDomyslny_) {
+        return;
+    }
+    ostatniDomyslny_ = *nazwa;
+    const auto sluchacze = sluchaczeWyjscia_;
+    for (const auto& s : sluchacze) {
+        s();
+    }
+}
+
+void SprzetPulse::powiadomOProcesach() {
+    // A burst of stream events is one change of the process list.
+    if (procesyCzekaja_) {
+        return;
+    }
+    procesyCzekaja_ = true;
+    petla_.naGlownym([this] {
+        procesyCzekaja_ = false;
+        const auto sluchacze = sluchaczeProcesow_;
+        for (const auto& s : sluchacze) {
+            s();
+        }
+    });
+}
+
+} // namespace platforma::pulse

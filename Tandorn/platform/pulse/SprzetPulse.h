@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Tandorn/platform/SprzetAudio.h"
+#include "Tandorn/platform/pulse/PetlaPulse.h"
+#include "Tandorn/platform/pulse/Przechwytywanie.h"
+#include "Tandorn/platform/pulse/Tozsamosc.h"
+#include "Tandorn/platform/pulse/ZapytaniaPulse.h"
+
+#include <map>
+#include <memory>
+#include <set>
+
+// The audio hardware on a sound server reached through libpulse (PulseAudio
+// or PipeWire's pulse server). Devices are sinks (UID = sink name); a global
+// tap records the default sink's monitor; a muted tap of processes moves
+// their playback streams to a private null sink and records its monitor; an
+// aggregate device with a main subdevice adds a playback stream to that sink;
+// process objects are client process ids. Main thread only, except the
+// registered callback, which runs on the library's thread.
+namespace platforma::pulse {
+
+class SprzetPulse final : public SprzetAudio {
+public:
+    SprzetPulse();
+    ~SprzetPulse() override;
+
+    // Where bundle identifiers come from; the stream properties decide for
+    // processes the registry does not know.
+    void ustawRejestr(RejestrProcesow rejestr) { rejestr_ = std::move(rejestr); }
+
+    std::int32_t utworzTap(const OpisTapu& opis, IdObiektuAudio* tap) override;
+    std::int32_t zniszczTap(IdObiektuAudio tap) override;
+    std::int32_t formatTapu(IdObiektuAudio tap, FormatStrumienia* format) override;
+
+    std::int32_t domyslneWyjscie(IdObiektuAudio* urzadzenie) override;
+    std::int32_t uidUrzadzenia(IdObiektuAudio urzadzenie, std::optional<QString>* uid) override;
+    std::int32_t czestotliwoscNominalna(IdObiektuAudio urzadzenie, double* hz) override;
+    std::int32_t dzialaGdziekolwiek(IdObiektuAudio urzadzenie, std::uint32_t* dziala) override;
+    std::int32_t opoznienieUrzadzenia(IdObiektuAudio urzadzenie, std::uint32_t* klatki) override;
+    std::int32_t strumienieWyjscia(IdObiektuAudio urzadzenie,
+                                   std::vector<IdObiektuAudio>* strumienie) override;
+    std::int32_t opoznienieStrumienia(IdObiektuAudio strumien, std::uint32_t* klatki) override;
+
+    std::int32_t utworzAgregat(const QVariantMap& opis, IdObiektuAudio* agregat) override;
+    std::int32_t zniszczAgregat(IdObiektuAudio agregat) override;
+
+    std::int32_t utworzProcedure(IdObiektuAudio agregat, const QString& etykieta,
+                                 ProceduraAudio procedura, IdProcedury* id) override;
+    std::int32_t uruchomUrzadzenie(IdObiektuAudio agregat, IdProcedury id) override;
+    std::int32_t zatrzymajUrzadzenie(IdObiektuAudio agregat, IdProcedury id) override;
+    std::int32_t zniszczProcedure(IdObiektuAudio agregat, IdProcedury id) override;
+
+    std::int32_t listaProcesow(std::vector<IdObiektuAudio>* procesy) override;
+    std::int32_t identyfikatorPakietu(IdObiektuAudio proces,
+                                      std::optional<QString>* identyfikator) override;
+
+    std::int32_t sluchajDomyslnegoWyjscia(SluchaczAudio sluchacz) override;
+    std::int32_t sluchajListyProcesow(SluchaczAudio sluchacz) override;
+
+    // For tests and measurements: the capture of a running aggregate device.
+    const Przechwytywanie* przechwytywanie(IdObiektuAudio agregat) const;
+    // The private sink's name of a tap of processes (empty for others).
+    QString odbiornikTapu(IdObiektuAudio tap) const;
+
+private:
+    struct Tap;
+    struct Agregat;
+
+    std::int32_t polaczenie();
+    IdObiektuAudio idUrzadzenia(const QString& nazwaOdbiornika);
+    const QString* nazwaUrzadzenia(IdObiektuAudio id) const;
+    // The sink behind a device id, read now from the server.
+    std::int32_t odbiornikUrzadzenia(IdObiektuAudio urzadzenie, Odbiornik* o);
+    void naZdarzenie(pa_subscription_event_type_t typ, uint32_t indeks);
+    void naZmianeSerwera();
+    void powiadomOProcesach();
+    void przeniesDoTapu(IdObiektuAudio tap);
+    void przywrocZTapu(Tap& t);
+    // Gives the tap's streams back and unloads its private sink, when the
+    // tap belongs to the present connection.
+    void zwolnijTap(Tap& t);
+    static void naBlok(void* dane, const Blok& blok);
+
+    PetlaPulse petla_;
+    RejestrProcesow rejestr_;
+    IdObiektuAudio nastepneId_ = 0x40000000;
+    IdProcedury nastepnaProcedura_ = 1;
+    std::map<IdObiektuAudio, QString> urzadzenia_; // device id -> sink name
+    std::map<IdObiektuAudio, std::unique_ptr<Tap>> tapy_;
+    std::map<IdObiektuAudio, std::unique_ptr<Agregat>> agregaty_;
+    std::vector<SluchaczAudio> sluchaczeWyjscia_;
+    std::vector<SluchaczAudio> sluchaczeProcesow_;
+    QString ostatniDomyslny_;
+    bool procesyCzekaja_ = false;
+    uint64_t pokolenie_ = 0; // counts successful connections
+};
+
+} // namespace platforma::pulse

@@ -1,0 +1,1 @@
+target_link_libraries(bench_silnik PRIVATE tandorn_engine PkgConfig::FFTW3F)

@@ -1,0 +1,81 @@
+#include "tests/engine/LicznikAlokacji.h"
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+namespace licznik {
+
+std::atomic<bool> wlaczony{false};
+std::atomic<std::int64_t> alokacje{0};
+
+namespace {
+
+void* przydziel(std::size_t rozmiar, std::size_t wyrownanie) {
+    if (wlaczony.load(std::memory_order_relaxed)) {
+        alokacje.fetch_add(1, std::memory_order_relaxed);
+    }
+    if (rozmiar == 0) {
+        rozmiar = 1;
+    }
+    void* p = nullptr;
+    if (wyrownanie <= alignof(std::max_align_t)) {
+        p = std::malloc(rozmiar);
+    } else {
+        rozmiar = (rozmiar + wyrownanie - 1) / wyrownanie * wyrownanie;
+        p = std::aligned_alloc(wyrownanie, rozmiar);
+    }
+    return p;
+}
+
+} // namespace
+} // namespace licznik
+
+void* operator new(std::size_t n) {
+    if (void* p = licznik::przydziel(n, 0)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+    return operator new(n);
+}
+void* operator new(std::size_t n, std::align_val_t a) {
+    if (void* p = licznik::przydziel(n, static_cast<std::size_t>(a))) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n, std::align_val_t a) {
+    return operator new(n, a);
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    return licznik::przydziel(n, 0);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+    return licznik::przydziel(n, 0);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+// Counts calls of the global operator new (all forms) while counting is on;
+// the counting operators are defined in LicznikAlokacji.cpp and replace the
+// standard ones in the whole test program.
+namespace licznik {
+
+extern std::atomic<bool> wlaczony;
+extern std::atomic<std::int64_t> alokacje;
+
+} // namespace licznik

@@ -1,0 +1,99 @@
+#include "Pomiary.h"
+#include "SerwerTestowy.h"
+
+#include "Tandorn/platform/pulse/ZapytaniaPulse.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <pulse/error.h>
+
+using namespace platforma::pulse;
+
+TEST(PetlaPulse, BezSerweraPolaczenieZawodziOdRazu) {
+    SerwerTestowy serwer; // a runtime folder without a server
+    PetlaPulse petla;
+    QElapsedTimer zegar;
+    zegar.start();
+    EXPECT_NE(petla.polacz(), 0);
+    EXPECT_FALSE(petla.gotowe());
+    EXPECT_LT(zegar.elapsed(), 2500);
+    EXPECT_FALSE(domyslnyOdbiornik(petla).has_value());
+}
+
+TEST(PetlaPulse, WstrzymanySerwerKonczySieLimitemCzasu) {
+    SerwerTestowy serwer;
+    QString powod;
+    ASSERT_TRUE(serwer.uruchom(&powod)) << powod.toStdString();
+    serwer.wstrzymaj();
+    PetlaPulse petla;
+    QElapsedTimer zegar;
+    zegar.start();
+    EXPECT_EQ(petla.polacz(0.5), PA_ERR_TIMEOUT);
+    // Bounded: never waits for a server that does not answer.
+    EXPECT_LT(zegar.elapsed(), 3000);
+}
+
+TEST(PetlaPulse, PytaniaOOdbiornikiIModulPrywatny) {
+    QElapsedTimer T;
+    T.start();
+#define DBG std::cerr << __LINE__ << " " << T.elapsed() << "\n";
+    SerwerTestowy serwer;
+    QString powod;
+    ASSERT_TRUE(serwer.uruchom(&powod)) << powod.toStdString();
+    PetlaPulse petla;
+    ASSERT_EQ(petla.polacz(), 0);
+    EXPECT_EQ(domyslnyOdbiornik(petla), QStringLiteral("proba"));
+    const auto proba = odbiornik(petla, QStringLiteral("proba"));
+    ASSERT_TRUE(proba.has_value());
+    EXPECT_EQ(proba->czestotliwosc, 48000u);
+    EXPECT_EQ(proba->monitor, QStringLiteral("proba.monitor"));
+    EXPECT_EQ(proba->pidTandornu, -1);
+    EXPECT_FALSE(odbiornik(petla, QStringLiteral("nie-ma")).has_value());
+
+    const auto modul = zaladujPrywatnyOdbiornik(petla, QStringLiteral("Tandorn-test"), 44100);
+    ASSERT_TRUE(modul.has_value());
+    const auto prywatny = odbiornik(petla, QStringLiteral("Tandorn-test"));
+    ASSERT_TRUE(prywatny.has_value());
+    EXPECT_EQ(prywatny->opis, QStringLiteral("Tandorn"));
+    EXPECT_EQ(prywatny->czestotliwosc, 44100u);
+    EXPECT_EQ(prywatny->pidTandornu, getpid());
+    EXPECT_EQ(prywatny->modul, *modul);
+
+    // Unloading by index leaves the user's own null sink (the default) alone.
+    EXPECT_TRUE(wyladujModul(petla, *modul));
+    // The server unloads on its next turn, after answering.
+    EXPECT_TRUE(czekajAz(
+        [&] { return !odbiornik(petla, QStringLiteral("Tandorn-test")).has_value(); }, 2000));
+    EXPECT_TRUE(odbiornik(petla, QStringLiteral("proba")).has_value());
+    EXPECT_EQ(domyslnyOdbiornik(petla), QStringLiteral("proba"));
+    EXPECT_FALSE(wyladujModul(petla, *modul));
+}
+
+TEST(PetlaPulse, ZdarzeniaPrzychodzaNaWatekGlowny) {
+    SerwerTestowy serwer;
+    QString powod;
+    ASSERT_TRUE(serwer.uruchom(&powod)) << powod.toStdString();
+    PetlaPulse petla;
+    int nowe = 0;
+    bool naGlownym = true;
+    petla.ustawZdarzenia(PA_SUBSCRIPTION_MASK_SINK_INPUT, [&](pa_subscription_event_type_t t,
+                                                              uint32_t) {
+        naGlownym = naGlownym && QThread::currentThread() == QCoreApplication::instance()->thread();
+        if ((t & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_NEW) {
+            ++nowe;
+        }
+    });
+    ASSERT_EQ(petla.polacz(), 0);
+    bool utracone = false;
+    petla.ustawNaUtrate([&] { utracone = true; });
+    GraczTestowy gracz(serwer, QStringLiteral("mpv"), 440, 0.1);
+    ASSERT_TRUE(gracz.czekajNaStrumien());
+    EXPECT_TRUE(czekajAz([&] { return nowe >= 1; }, 3000));
+    EXPECT_TRUE(naGlownym);
+    serwer.zabij();
+    EXPECT_TRUE(czekajAz([&] { return utracone; }, 3000));
+    EXPECT_FALSE(petla.gotowe());
+}

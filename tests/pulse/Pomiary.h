@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Tandorn/platform/pulse/PetlaPulse.h"
+#include "Tandorn/platform/pulse/Przechwytywanie.h"
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+// Runs the Qt event loop until the condition holds or the time passes.
+bool czekajAz(const std::function<bool()>& warunek, int milisekundy);
+
+// Amplitude of one frequency in mono samples (Goertzel; the median over 50 ms
+// windows for longer recordings): for a sine of amplitude a it gives about a.
+double amplitudaTonu(const std::vector<float>& probki, double hz, double fs);
+
+// Whether a process has exactly `ile` playback streams, all playing into
+// the sink of that name.
+bool wszystkieNa(platforma::pulse::PetlaPulse& petla, qint64 pid, const QString& nazwa,
+                 std::size_t ile);
+
+// Records a source (a sink's monitor) on its own connection, for checking
+// what a sink really plays.
+class Nagrywarka {
+public:
+    Nagrywarka();
+    bool uruchom(const QString& zrodlo);
+    // The mono samples recorded since the last call (and forgets them).
+    std::vector<float> zabierz();
+    // Waits for the given number of fresh seconds and gives them.
+    std::vector<float> nagraj(double sekundy);
+
+private:
+    static void naBlok(void* dane, const platforma::pulse::Blok& blok);
+    platforma::pulse::PetlaPulse petla_;
+    platforma::pulse::Przechwytywanie przechwyt_{petla_};
+    std::mutex m_;
+    std::vector<float> probki_;
+};

@@ -1,0 +1,196 @@
+#include "Pomiary.h"
+#include "SerwerTestowy.h"
+
+#include "Tandorn/engine/Pasma.h"
+#include "Tandorn/engine/RdzenSilnika.h"
+#include "Tandorn/engine/SilnikFali.h"
+#include "Tandorn/platform/Zegar.h"
+#include "Tandorn/platform/pulse/SprzetPulse.h"
+#include "Tandorn/platform/pulse/ZapytaniaPulse.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace platforma;
+using namespace platforma::pulse;
+
+namespace {
+
+// The engine on the real sound layer, against the test's own server.
+class SilnikPulseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString powod;
+        ASSERT_TRUE(serwer.uruchom(&powod)) << powod.toStdString();
+        ASSERT_EQ(kontrola.polacz(), 0);
+        ustawSprzetAudio(&sprzet);
+    }
+    void TearDown() override {
+        silnik.reset();
+        ustawSprzetAudio(nullptr);
+    }
+
+    // Waits until the ring has taken `ile` more samples.
+    bool czekajNaProbki(std::uint64_t ile, int ms = 5000) {
+        const auto start = silnik->rdzen().pierscien.zapisano();
+        return czekajAz([&] { return silnik->rdzen().pierscien.zapisano() >= start + ile; }, ms);
+    }
+
+    // The band whose bins hold the frequency, at the capture's rate.
+    static int pasmoCzestotliwosci(double hz, double fs) {
+        const auto tabela = silnik::przygotujPasma(fs);
+        for (int b = 0; b < silnik::LICZBA_PASM; ++b) {
+            const double szer =
+                fs / silnik::DLUGOSCI_FFT[static_cast<std::size_t>(tabela.zrodlo[b])];
+            if (tabela.binOd[b] * szer <= hz + szer / 2 && hz + szer / 2 < tabela.binDo[b] * szer) {
+                return b;
+            }
+        }
+        return -1;
+    }
+
+    int najglosniejszePasmo() {
+        const float* poziomy = silnik->poziomyDla(sekundyMonotoniczne());
+        return static_cast<int>(std::max_element(poziomy, poziomy + silnik::LICZBA_PASM) - poziomy);
+    }
+
+    SerwerTestowy serwer;
+    PetlaPulse kontrola;
+    SprzetPulse sprzet;
+    std::unique_ptr<TDSilnik> silnik = std::make_unique<TDSilnik>();
+};
+
+} // namespace
+
+TEST_F(SilnikPulseTest, ZwyklyTapChwytaSinusa1kHz) {
+    GraczTestowy gracz(serwer, QStringLiteral("mpv"), 1000, 0.5);
+    ASSERT_TRUE(gracz.czekajNaStrumien());
+    silnik->uruchom();
+    ASSERT_EQ(silnik->stan(), 1);
+    EXPECT_FALSE(silnik->korektorDziala());
+    EXPECT_TRUE(silnik->sluchaZmianWyjscia());
+    EXPECT_TRUE(silnik->sluchaProcesow());
+
+    const auto kotwice = silnik->rdzen().pierscien.kotwicaNr();
+    ASSERT_TRUE(czekajNaProbki(48000, 8000));
+    EXPECT_GT(silnik->rdzen().pierscien.kotwicaNr(), kotwice + 50);
+    const auto nowa = silnik->rdzen().pierscien.kotwica(silnik->rdzen().pierscien.kotwicaNr());
+    // Anchors carry capture times of the host clock, just behind now.
+    EXPECT_LT(nowa.czas, sekundyMonotoniczne());
+    EXPECT_GT(nowa.czas, sekundyMonotoniczne() - 0.5);
+    EXPECT_TRUE(silnik->slychac());
+    EXPECT_TRUE(silnik->wyjscieGra());
+
+    const int oczekiwane = pasmoCzestotliwosci(1000, 48000);
+    ASSERT_GE(oczekiwane, 0);
+    EXPECT_TRUE(czekajAz([&] { return najglosniejszePasmo() == oczekiwane; }, 2000))
+        << "loudest band " << najglosniejszePasmo() << ", expected " << oczekiwane;
+    silnik->zatrzymaj();
+    EXPECT_EQ(silnik->stan(), 0);
+}
+
+TEST_F(SilnikPulseTest, KorektorFiltrujeStrumienieOdtwarzaczaIOddajeJe) {
+    GraczTestowy gracz(serwer, QStringLiteral("spotify"), 1000, 0.4);
+    ASSERT_TRUE(gracz.czekajNaStrumien());
+    Nagrywarka domyslne;
+    ASSERT_TRUE(domyslne.uruchom(QStringLiteral("proba.monitor")));
+    EXPECT_NEAR(amplitudaTonu(domyslne.nagraj(0.3), 1000, 48000), 0.4, 0.05);
+
+    const QList<double> czestotliwosci{32, 64, 125, 250, 500, 1000, 2000, 4000, 8000, 16000};
+    QList<double> db(11, 0.0);
+    db[6] = -12; // the 1 kHz band (the preamp comes first)
+    silnik->ustawKorektorPasma(czestotliwosci, 1.1, db);
+    silnik->setKorektor(true);
+    silnik->uruchom();
+    ASSERT_EQ(silnik->stan(), 1);
+    EXPECT_TRUE(silnik->korektorDziala());
+    EXPECT_EQ(silnik->rdzen().uklad, 3);
+
+    const auto prywatny = [&] {
+        const auto lista = odbiorniki(kontrola);
+        for (const auto& o : lista.value_or(std::vector<Odbiornik>{})) {
+            if (o.nazwa.startsWith(QStringLiteral("Tandorn-"))) {
+                return o.nazwa;
+            }
+        }
+        return QString();
+    }();
+    ASSERT_FALSE(prywatny.isEmpty());
+    ASSERT_TRUE(czekajAz([&] { return wszystkieNa(kontrola, gracz.pid(), prywatny, 1); }, 5000));
+    // What the default sink plays now is the filtered sound: 12 dB down.
+    czekajAz([] { return false; }, 300);
+    const auto filtrowane = domyslne.nagraj(0.5);
+    const std::vector<float> koniec(filtrowane.end() - 12000, filtrowane.end());
+    EXPECT_NEAR(amplitudaTonu(koniec, 1000, 48000), 0.4 * std::pow(10.0, -12.0 / 20), 0.03);
+    // The ring holds the filtered sound as well.
+    EXPECT_TRUE(czekajNaProbki(24000));
+
+    gracz.otworzKolejnyStrumien();
+    ASSERT_TRUE(gracz.czekajNaStrumien(2));
+    EXPECT_TRUE(czekajAz([&] { return wszystkieNa(kontrola, gracz.pid(), prywatny, 2); }, 3000));
+    // The same player: no restart of the capture.
+    EXPECT_TRUE(silnik->korektorDziala());
+
+    silnik->zatrzymaj();
+    EXPECT_TRUE(wszystkieNa(kontrola, gracz.pid(), QStringLiteral("proba"), 2));
+    EXPECT_TRUE(czekajAz([&] { return !odbiornik(kontrola, prywatny).has_value(); }, 2000));
+}
+
+TEST_F(SilnikPulseTest, ZmianaDomyslnegoWyjsciaPrzebudowujeOdczyt) {
+    GraczTestowy gracz(serwer, QStringLiteral("mpv"), 1000, 0.5);
+    ASSERT_TRUE(gracz.czekajNaStrumien());
+    silnik->uruchom();
+    ASSERT_EQ(silnik->stan(), 1);
+    const auto pierwsze = silnik->rdzen().wyjscieID;
+
+    ASSERT_TRUE(serwer.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                              QStringLiteral("sink_name=druga"), QStringLiteral("rate=44100")}));
+    ASSERT_TRUE(serwer.pactl({QStringLiteral("set-default-sink"), QStringLiteral("druga")}));
+    ASSERT_TRUE(czekajAz([&] { return silnik->rdzen().wyjscieID != pierwsze; }, 3000));
+    EXPECT_EQ(silnik->stan(), 1);
+    std::optional<QString> uid;
+    ASSERT_EQ(sprzet.uidUrzadzenia(silnik->rdzen().wyjscieID, &uid), 0);
+    EXPECT_EQ(uid, QStringLiteral("druga"));
+    // The capture runs at the new sink's rate (the server may have switched
+    // it to the player's 48 kHz when the player's stream followed it).
+    const auto druga = odbiornik(kontrola, QStringLiteral("druga"));
+    ASSERT_TRUE(druga.has_value());
+    EXPECT_EQ(silnik->rdzen().przechwyt.fs, druga->czestotliwosc);
+    // The player followed the default sink, and the new capture hears it.
+    ASSERT_TRUE(czekajNaProbki(44100));
+    const int oczekiwane = pasmoCzestotliwosci(1000, silnik->rdzen().przechwyt.fs);
+    EXPECT_TRUE(czekajAz([&] { return najglosniejszePasmo() == oczekiwane; }, 2000));
+}
+
+TEST_F(SilnikPulseTest, ZawieszonyLubZabitySerwerToNieudanyStart) {
+    silnik->uruchom();
+    ASSERT_EQ(silnik->stan(), 1);
+
+    serwer.wstrzymaj();
+    QElapsedTimer zegar;
+    zegar.start();
+    silnik->zatrzymaj();
+    silnik->uruchom();
+    EXPECT_EQ(silnik->stan(), 2);
+    EXPECT_EQ(silnik->ostatniBlad(), 200000 + (StatusAudio::czasMinal & 0xFFFF));
+    EXPECT_LT(zegar.elapsed(), 6000);
+
+    serwer.zabij();
+    zegar.restart();
+    silnik->uruchom();
+    EXPECT_EQ(silnik->stan(), 2);
+    EXPECT_EQ(silnik->ostatniBlad(), 200000 + (StatusAudio::serwerNieDziala & 0xFFFF));
+    EXPECT_LT(zegar.elapsed(), 3000);
+}
+
+TEST_F(SilnikPulseTest, ZabicieSerweraPodczasOdczytuKonczySieStanemBledu) {
+    silnik->uruchom();
+    ASSERT_EQ(silnik->stan(), 1);
+    serwer.zabij();
+    // The loss is a change of the output: the rebuild fails, nothing hangs.
+    EXPECT_TRUE(czekajAz([&] { return silnik->stan() == 2; }, 4000));
+}
