@@ -6,6 +6,9 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace bus_sesji {
 
 namespace {
@@ -20,6 +23,7 @@ public:
         demon_->setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"),
                               QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
         demon_->setProcessChannelMode(QProcess::SeparateChannels);
+        konczZRodzicem(*demon_);
         demon_->start();
         ASSERT_TRUE(demon_->waitForStarted(5000)) << "dbus-daemon did not start";
         while (!demon_->canReadLine() && demon_->waitForReadyRead(5000)) {
@@ -44,6 +48,10 @@ private:
 [[maybe_unused]] const auto* const srodowisko = ::testing::AddGlobalTestEnvironment(new Srodowisko);
 
 } // namespace
+
+void konczZRodzicem(QProcess& proces) {
+    proces.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
 
 QString adres() {
     return adresBusa;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
 
 // The private session bus of the test program: a dbus-daemon started before
@@ -10,5 +11,9 @@ namespace bus_sesji {
 
 // The bus's address; empty when it could not be started.
 QString adres();
+
+// Makes a helper process started by `proces` end with the test program, even
+// when the program is killed before it can stop it.
+void konczZRodzicem(QProcess& proces);
 
 } // namespace bus_sesji

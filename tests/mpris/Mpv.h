@@ -40,6 +40,7 @@ protected:
                           QStringLiteral("--no-terminal"), QStringLiteral("--keep-open=yes"),
                           plik});
         mpv.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        bus_sesji::konczZRodzicem(mpv);
         mpv.start();
         ASSERT_TRUE(mpv.waitForStarted(5000)) << "mpv did not start";
         ASSERT_TRUE(QTest::qWaitFor(
