@@ -73,6 +73,45 @@ TEST_F(Analiza, AFullScaleSineGivesTheBandLevelOfTheWindowAndTransformScale) {
     }
 }
 
+// Every band against a plain DFT of exactly the samples its window should
+// read (a window one sample off, or a bin or tilt mixed up, shows here where
+// a steady sine would not).
+TEST_F(Analiza, EveryBandLevelIsTheWindowedDftOfTheSamplesItReads) {
+    std::vector<float> x(20000);
+    std::uint32_t los = 777;
+    for (float& v : x) {
+        los = los * 1664525u + 1013904223u;
+        v = static_cast<float>(los >> 8) / static_cast<float>(1u << 24) - 0.5f;
+    }
+    podaj(x, teraz - 0.2); // stream sample 0 is at the anchor
+    a().poziomyDla(teraz);
+    const auto& konce = a().konceOkien();
+    const auto& tab = a().pasma();
+    for (std::size_t j = 0; j < 64; ++j) {
+        const auto c = static_cast<std::size_t>(tab.zrodlo[j]);
+        const int n = silnik::DLUGOSCI_FFT[c];
+        const std::int64_t start = konce[c] - n;
+        ASSERT_GE(start, 0);
+        double suma = 0;
+        for (int k = tab.binOd[j]; k < tab.binDo[j]; ++k) {
+            double re = 0;
+            double im = 0;
+            for (int m = 0; m < n; ++m) {
+                const double kat = 2.0 * std::numbers::pi * m / n;
+                const double v =
+                    x[static_cast<std::size_t>(start + m)] * 0.8165 * (1.0 - std::cos(kat));
+                re += v * std::cos(kat * k);
+                im -= v * std::sin(kat * k);
+            }
+            suma += 4.0 * (re * re + im * im);
+        }
+        const double oczekiwany =
+            10.0 * std::log10(suma / (tab.binDo[j] - tab.binOd[j]) * 4096.0 / n + 1e-12) +
+            tab.nachylenie[j];
+        EXPECT_NEAR(a().db()[j], oczekiwany, 0.01) << j;
+    }
+}
+
 TEST_F(Analiza, SilenceRulesGiveAllZeros) {
     const auto wszystkieZero = [](const float* v) {
         return std::all_of(v, v + 64, [](float x) { return x == 0.0f; });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <memory>
 
@@ -243,6 +244,35 @@ TEST_F(Filtr, ABlowUpSilencesTheSampleAndRestartsThatChannelOnly) {
     std::vector<float> pp = p, ll(1024, 0.0f);
     prawy.filtruj(ll.data(), pp.data(), 1024);
     EXPECT_EQ(wp, pp);
+}
+
+// Each band's coefficients are those of the RBJ cookbook's peaking filter,
+// computed here on their own; the centre-gain test above cannot see Q or fs.
+TEST(KorektorWspolczynniki, PeakingBandsFollowTheCookbookAtAnyQAndRate) {
+    struct Przypadek {
+        double fs, q, hz, db;
+    };
+    for (const auto& p : {Przypadek{48000, 1.1, 1000, -12}, Przypadek{44100, 0.7, 100, 6},
+                          Przypadek{44100, 0.7, 5000, -9}, Przypadek{96000, 4.0, 16000, 12},
+                          Przypadek{22050, 1.1, 9000, 3}}) {
+        SCOPED_TRACE(testing::Message() << p.fs << " Hz, Q " << p.q << ", " << p.hz << " Hz");
+        silnik::Korektor k;
+        ASSERT_TRUE(k.przyjmij({p.hz}, p.q, {-3.0, p.db}));
+        k.przelicz(p.fs);
+        const silnik::ZestawEQ& z = k.zestaw(k.indeks());
+        EXPECT_EQ(z.liczba.load(), 1);
+        EXPECT_FLOAT_EQ(z.wzmocnienie.load(), static_cast<float>(std::pow(10.0, -3.0 / 20.0)));
+        const double A = std::pow(10.0, p.db / 40.0);
+        const double w = 2.0 * std::numbers::pi * p.hz / p.fs;
+        const double alfa = std::sin(w) / (2.0 * p.q);
+        const double a0 = 1.0 + alfa / A;
+        const std::array<double, 5> oczekiwane = {(1.0 + alfa * A) / a0, -2.0 * std::cos(w) / a0,
+                                                  (1.0 - alfa * A) / a0, -2.0 * std::cos(w) / a0,
+                                                  (1.0 - alfa / A) / a0};
+        for (std::size_t c = 0; c < 5; ++c) {
+            EXPECT_FLOAT_EQ(z.wsp[0][c].load(), static_cast<float>(oczekiwane[c])) << c;
+        }
+    }
 }
 
 // The peaking filter's gain is exactly the band's gain at its centre and
