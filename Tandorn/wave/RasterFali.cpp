@@ -21,6 +21,8 @@ inline void polacz(std::uint8_t& d, double pokrycie, Laczenie laczenie) {
     }
     if (laczenie == Laczenie::maks) {
         d = static_cast<std::uint8_t>(std::max<int>(d, std::min(c, 255)));
+    } else if (laczenie == Laczenie::suma) {
+        d = static_cast<std::uint8_t>(std::min(255, d + c));
     } else {
         d = static_cast<std::uint8_t>(std::min(255, d + c - d * c / 255));
     }
@@ -53,6 +55,10 @@ void kolumna(Pokrycie& p, int i, double gora, double dol, double waga, Laczenie 
     if (laczenie == Laczenie::maks) {
         for (int j = j0 + 1; j < j1; ++j, d += w) {
             *d = static_cast<std::uint8_t>(std::max<int>(*d, c));
+        }
+    } else if (laczenie == Laczenie::suma) {
+        for (int j = j0 + 1; j < j1; ++j, d += w) {
+            *d = static_cast<std::uint8_t>(std::min(255, *d + c));
         }
     } else {
         for (int j = j0 + 1; j < j1; ++j, d += w) {
@@ -186,16 +192,18 @@ void prostokat(Pokrycie& p, const Odwzorowanie& o, const QRectF& r, double promi
                 const double d = std::sqrt(dx * dx + dy * dy);
                 c = std::min(c, std::clamp(rad - d + 0.5, 0.0, 1.0) * krycie);
             }
-            polacz(w[i], c, Laczenie::maks);
+            polacz(w[i], c, Laczenie::suma);
         };
         const int od = std::min(wRoguY ? srodekRoguOd : srodekOd, i1 + 1);
         const int doo = std::max(wRoguY ? srodekRoguDo : srodekDo, od);
         for (int i = i0; i < od; ++i) {
             piksel(i);
         }
-        const std::uint8_t c = static_cast<std::uint8_t>(std::min(255.0, cy * 255 + 0.5));
+        // A saturating byte add, written so that it vectorizes.
+        const auto c = static_cast<std::uint8_t>(std::min(255.0, cy * 255 + 0.5));
+        const auto granica = static_cast<std::uint8_t>(255 - c);
         for (int i = od; i < doo; ++i) {
-            w[i] = std::max(w[i], c);
+            w[i] = w[i] > granica ? std::uint8_t{255} : static_cast<std::uint8_t>(w[i] + c);
         }
         for (int i = doo; i <= i1; ++i) {
             piksel(i);

@@ -41,9 +41,10 @@ struct Odwzorowanie {
     double py(double y) const { return (H - y) * skala + dy; }
 };
 
-// How new coverage joins what is there: the larger of the two (pieces of one
-// shape), or one laid over the other (a stroke over a fill).
-enum class Laczenie { maks, nad };
+// How new coverage joins what is there: the larger of the two (overlapping
+// pieces of one shape), the sum (pieces that never overlap, so edges they share
+// fill as one without a seam), or one laid over the other (a stroke over a fill).
+enum class Laczenie { maks, suma, nad };
 
 // A curve sampled at the centre of every pixel column (y in device pixels, y
 // down) between its first and last point.
@@ -67,7 +68,9 @@ private:
     double x0_ = 0, x1_ = 0, yPocz_ = 0, yKon_ = 0;
 };
 
-// A rectangle (y-up points) with corner radius `promien`, scaled by `krycie`.
+// A rectangle (y-up points) with corner radius `promien`, scaled by `krycie`. Its
+// coverage is added to what is there: the rectangles of a frame (bars, LED cells,
+// caps) never overlap, and bars or cells that touch must show no seam.
 void prostokat(Pokrycie& p, const Odwzorowanie& o, const QRectF& r, double promien,
                double krycie = 1);
 // The area between two profiles over the columns both span, horizontally

@@ -88,6 +88,19 @@ TEST(ObrazyStylow, SlupkiZKapslami) {
     EXPECT_EQ(piksel(o, 3, 100).alpha(), 0);
 }
 
+TEST(ObrazyStylow, SlupkiBezPrzerwySaJednolite) {
+    // With no gap the bars touch; the edges they share inside a pixel show no seam.
+    TDOpcjeFali opcje;
+    opcje.przerwa = 0;
+    opcje.zaokraglenie = 0;
+    opcje.os = 1;
+    Scena s(stylfali::slupki, 0.5f, opcje);
+    const QImage o = s.obraz("bars-no-gap");
+    for (int x = 0; x < 520; ++x) {
+        ASSERT_EQ(piksel(o, x, 20).alpha(), 255) << x;
+    }
+}
+
 TEST(ObrazyStylow, RetroNaCzarnymTle) {
     Scena s(stylfali::retro, 0.5f);
     const QImage o = s.obraz("retro");

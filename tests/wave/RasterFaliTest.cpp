@@ -125,3 +125,15 @@ TEST(Poswiata, RozmycieZachowujeSwiatloIJestGladkie) {
     EXPECT_FALSE(poswiata.wiersz(0, wiersz.data()) &&
                  std::accumulate(wiersz.begin(), wiersz.end(), 0) > 0);
 }
+
+TEST_F(Bufor, StykajaceSieProstokatyBezSzwu) {
+    // Bars or LED cells with no gap share an edge inside a pixel; that pixel is
+    // covered whole, as by one shape, not left half covered.
+    prostokat(p, o, QRectF(0, 0, 6.4, 10), 0);
+    prostokat(p, o, QRectF(6.4, 0, 6.4, 10), 0);
+    prostokat(p, o, QRectF(12.8, 0, 3.3, 10), 0);
+    EXPECT_EQ(at(6, 5), 255);
+    EXPECT_EQ(at(12, 5), 255);
+    EXPECT_EQ(at(16, 5), 26); // 0.1 of a pixel past the last edge
+    EXPECT_NEAR(suma(), 16.1 * 10, 0.1);
+}
