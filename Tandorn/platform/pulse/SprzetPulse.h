@@ -62,6 +62,12 @@ public:
     // The private sink's name of a tap of processes (empty for others).
     QString odbiornikTapu(IdObiektuAudio tap) const;
 
+    // Tells the process-list listeners (on a later turn of the main loop,
+    // one call for a burst) that the list or who is behind it changed: a
+    // stream came or went, or the registry learnt a player's process after
+    // its stream had appeared.
+    void powiadomOProcesach();
+
 private:
     struct Tap;
     struct Agregat;
@@ -73,7 +79,6 @@ private:
     std::int32_t odbiornikUrzadzenia(IdObiektuAudio urzadzenie, Odbiornik* o);
     void naZdarzenie(pa_subscription_event_type_t typ, uint32_t indeks);
     void naZmianeSerwera();
-    void powiadomOProcesach();
     void przeniesDoTapu(IdObiektuAudio tap);
     void przywrocZTapu(Tap& t);
     // Gives the tap's streams back and unloads its private sink, when the

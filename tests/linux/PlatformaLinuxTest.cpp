@@ -1,0 +1,151 @@
+// The platform of the application put together: a player on the session bus
+// that plays into the sound server is the Music application for the sound
+// layer, and the engine's equalizer takes exactly that player's stream.
+#include "Tandorn/app/PlatformaLinux.h"
+#include "Tandorn/engine/RdzenSilnika.h"
+#include "Tandorn/engine/SilnikFali.h"
+#include "Tandorn/platform/RejestrAplikacji.h"
+#include "Tandorn/platform/SprzetAudio.h"
+#include "Tandorn/platform/mpris/OdtwarzaczeMpris.h"
+#include "Tandorn/platform/pulse/SprzetPulse.h"
+#include "tests/mpris/BusSesji.h"
+#include "tests/pulse/Pomiary.h"
+#include "tests/pulse/SerwerTestowy.h"
+
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+
+using namespace platforma;
+
+// QString in test failures as text.
+void PrintTo(const QString& tekst, std::ostream* os) {
+    *os << '"' << tekst.toStdString() << '"';
+}
+
+namespace {
+
+const QString wtyczkaMpris = QStringLiteral("/usr/lib/mpv-mpris/mpris.so");
+const QString domyslny = QStringLiteral("proba");
+
+class PlatformaLinuxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString powod;
+        ASSERT_TRUE(serwer.uruchom(&powod)) << powod.toStdString();
+        ASSERT_FALSE(bus_sesji::adres().isEmpty()) << "no private session bus";
+        ASSERT_TRUE(QFile::exists(wtyczkaMpris)) << "mpv-mpris is not installed";
+        ASSERT_EQ(kontrola.polacz(), 0);
+        platforma = std::make_unique<PlatformaLinux>();
+        ASSERT_TRUE(
+            czekajAz([this] { return platforma->odtwarzacze().rejestr().gotowy(); }, 10000));
+    }
+    void TearDown() override {
+        mpv.kill();
+        mpv.waitForFinished(5000);
+        platforma.reset();
+    }
+
+    // mpv playing an endless quiet tone into the test server, not yet on
+    // the bus: its MPRIS plugin is loaded later through its command socket.
+    void uruchomMpv() {
+        mpv.setProcessEnvironment(serwer.srodowisko());
+        mpv.setProgram(QStringLiteral("mpv"));
+        mpv.setArguments({QStringLiteral("--no-config"), QStringLiteral("--ao=pulse"),
+                          QStringLiteral("--no-video"), QStringLiteral("--no-terminal"),
+                          QStringLiteral("--input-ipc-server=") + gniazdo(),
+                          QStringLiteral("av://lavfi:sine=frequency=440")});
+        mpv.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        bus_sesji::konczZRodzicem(mpv);
+        mpv.start();
+        ASSERT_TRUE(mpv.waitForStarted(5000)) << "mpv did not start";
+    }
+    // The player takes its name on the bus.
+    bool wczytajWtyczkeMpris() {
+        QLocalSocket polaczenie;
+        const bool polaczone = czekajAz(
+            [&] {
+                polaczenie.connectToServer(gniazdo());
+                return polaczenie.waitForConnected(1000);
+            },
+            10000);
+        if (!polaczone) {
+            return false;
+        }
+        polaczenie.write(R"({"command":["load-script",")" + wtyczkaMpris.toUtf8() + "\"]}\n");
+        while (!polaczenie.canReadLine() && polaczenie.waitForReadyRead(5000)) {
+        }
+        return polaczenie.readLine().contains(R"("error":"success")");
+    }
+    QString gniazdo() const { return katalog.filePath(QStringLiteral("mpv")); }
+
+    // The sound layer's identifier of a process; "none" when it has no
+    // stream on the server.
+    std::optional<QString> identyfikator(qint64 pid) {
+        std::optional<QString> id;
+        if (platforma->sprzet().identyfikatorPakietu(static_cast<IdObiektuAudio>(pid), &id) != 0) {
+            return QStringLiteral("none");
+        }
+        return id;
+    }
+
+    SerwerTestowy serwer;
+    pulse::PetlaPulse kontrola;
+    std::unique_ptr<PlatformaLinux> platforma;
+    QTemporaryDir katalog;
+    QProcess mpv;
+};
+
+TEST_F(PlatformaLinuxTest, OdtwarzaczZBusaJestMusicIKorektorBierzeTylkoJegoStrumien) {
+    // Installed as the services in force.
+    EXPECT_EQ(sprzetAudio(), &platforma->sprzet());
+    EXPECT_EQ(&rejestrAplikacji(), &platforma->odtwarzacze().rejestr());
+
+    // Another program plays; it is no player, so the equalizer has nothing
+    // to take and the engine captures everything.
+    GraczTestowy inny(serwer, QStringLiteral("inny"), 1000, 0.1);
+    ASSERT_TRUE(inny.czekajNaStrumien());
+    TDSilnik silnik;
+    silnik.setKorektor(true);
+    silnik.uruchom();
+    ASSERT_EQ(silnik.stan(), 1);
+    EXPECT_FALSE(silnik.korektorDziala());
+
+    // The player's stream reaches the server before its name reaches the
+    // bus. Its stream says only "mpv", so it is nobody yet.
+    uruchomMpv();
+    const auto pid = mpv.processId();
+    ASSERT_TRUE(czekajAz([&] { return wszystkieNa(kontrola, pid, domyslny, 1); }, 10000));
+    EXPECT_EQ(identyfikator(pid), std::nullopt);
+    EXPECT_FALSE(czekajAz([&] { return silnik.korektorDziala(); }, 500));
+
+    // Once the bus says which process owns the player's name, the stream is
+    // the Music application's and the engine moves to the equalizer tap.
+    ASSERT_TRUE(wczytajWtyczkeMpris());
+    EXPECT_TRUE(czekajAz([&] { return silnik.korektorDziala(); }, 20000))
+        << "the engine never took the player's stream";
+    EXPECT_EQ(identyfikator(pid), QStringLiteral("com.apple.Music"));
+    EXPECT_EQ(identyfikator(inny.pid()), std::nullopt);
+    EXPECT_EQ(silnik.rdzen().tapniete, silnik::ZbiorProcesow{static_cast<IdObiektuAudio>(pid)});
+
+    const QString prywatny = platforma->sprzet().odbiornikTapu(silnik.rdzen().tapID);
+    ASSERT_TRUE(prywatny.startsWith(QStringLiteral("Tandorn-"))) << prywatny.toStdString();
+    EXPECT_TRUE(czekajAz([&] { return wszystkieNa(kontrola, pid, prywatny, 1); }, 10000));
+    EXPECT_TRUE(wszystkieNa(kontrola, inny.pid(), domyslny, 1));
+
+    // Gone with the platform: nothing is installed and the player plays on
+    // its own sink again.
+    platforma.reset();
+    EXPECT_EQ(sprzetAudio(), nullptr);
+    EXPECT_TRUE(czekajAz([&] { return wszystkieNa(kontrola, pid, domyslny, 1); }, 10000));
+    silnik.zatrzymaj();
+}
+
+} // namespace
