@@ -61,7 +61,9 @@ void Stan::wczytajOkladke(const Odczyt& o) {
         return;
     }
     const QUrl adres(o.okladkaURL, QUrl::StrictMode);
-    if (!adres.isValid() || adres.isRelative() || adres.scheme() != QLatin1String("https")) {
+    // The scheme exactly as the player wrote it ("HTTPS:" is not fetched):
+    // QUrl::scheme() would report it in lower case.
+    if (!adres.isValid() || !o.okladkaURL.startsWith(QLatin1String("https:"))) {
         ustawOkladke(std::nullopt);
         return;
     }

@@ -93,17 +93,31 @@ TEST_F(StanTest, PolecenieDlaNiedzialajacegoZmieniaTylkoOdczyt) {
     EXPECT_TRUE(stan->odczyt()); // no poll follows: the local change stays
 }
 
-TEST_F(StanTest, OkladkaZHttpDajeSzareOdRazu) {
-    odpowiedzi::Utwor u = utwor("a");
-    u.okladka = QStringLiteral("http://i.example/1.jpg");
-    gra(Zrodlo::spotify, u);
-    ogloszenia = 0;
-    poll();
-    EXPECT_TRUE(pobieracz.zadania.empty());
-    EXPECT_FALSE(stan->okladka());
-    EXPECT_FALSE(stan->tloOkladki());
-    EXPECT_FALSE(stan->akcentOkladki());
-    EXPECT_EQ(stan->barwyOkladki(), okladka::szare());
+TEST_F(StanTest, OkladkaSpozaHttpsDajeSzareOdRazu) {
+    QImage obraz(8, 8, QImage::Format_RGB32);
+    obraz.fill(Qt::red);
+    const char* okladki[] = {"http://i.example/1.jpg", "HTTPS://i.example/1.jpg",
+                             "ftp://i.example/1.jpg", "", "/1.jpg"};
+    int nr = 0;
+    for (const char* adres : okladki) {
+        // A track with a cover first, so the greys below are this address's doing.
+        gra(Zrodlo::spotify, utwor(QByteArray::number(++nr).constData()));
+        poll();
+        ASSERT_FALSE(pobieracz.zadania.empty());
+        pobieracz.odpowiedz(pobieracz.zadania.size() - 1, obraz);
+        ASSERT_TRUE(stan->akcentOkladki());
+
+        const auto pobrania = pobieracz.zadania.size();
+        odpowiedzi::Utwor u = utwor(QByteArray::number(++nr).constData());
+        u.okladka = QString::fromLatin1(adres);
+        gra(Zrodlo::spotify, u);
+        poll();
+        EXPECT_EQ(pobieracz.zadania.size(), pobrania) << adres;
+        EXPECT_FALSE(stan->okladka()) << adres;
+        EXPECT_FALSE(stan->tloOkladki()) << adres;
+        EXPECT_FALSE(stan->akcentOkladki()) << adres;
+        EXPECT_EQ(stan->barwyOkladki(), okladka::szare()) << adres;
+    }
 }
 
 TEST_F(StanTest, SpoznionaOkladkaPoprzedniegoUtworuJestPomijana) {
