@@ -9,7 +9,7 @@ TEST_F(AktualizacjeTest, TicksAtMostOnceADay) {
     auto a = utworz();
     a->takt();
     ASSERT_TRUE(a->zadanie());
-    ASSERT_TRUE(czekajNa([&] { return !a->zadanie(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !a->zadanie(); }, 10000));
     ASSERT_EQ(lokalny.zadania.size(), 1);
     const QDateTime odpowiedziano = platforma::teraz();
     EXPECT_EQ(a->sprawdzono(), odpowiedziano);
@@ -21,14 +21,14 @@ TEST_F(AktualizacjeTest, TicksAtMostOnceADay) {
     zegar.przesun(1);
     a->takt();
     EXPECT_TRUE(a->zadanie());
-    ASSERT_TRUE(czekajNa([&] { return !a->zadanie(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !a->zadanie(); }, 10000));
     EXPECT_EQ(lokalny.zadania.size(), 2);
 
     // A clock set back puts the last check in the future: it holds nothing back.
     zegar.przesun(-3600);
     a->takt();
     EXPECT_TRUE(a->zadanie());
-    ASSERT_TRUE(czekajNa([&] { return !a->zadanie(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !a->zadanie(); }, 10000));
     EXPECT_EQ(lokalny.zadania.size(), 3);
 }
 
@@ -42,7 +42,7 @@ TEST_F(AktualizacjeTest, ChecksNeverOverlap) {
     std::optional<Wynik> drugi;
     a->sprawdz([&](const Wynik& w) { drugi = w; });
     EXPECT_EQ(drugi, Wynik::niedostepny()); // at once, while one is in flight
-    ASSERT_TRUE(czekajNa([&] { return !a->zadanie(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !a->zadanie(); }, 10000));
     EXPECT_FALSE(a->trwa());
     EXPECT_EQ(lokalny.zadania.size(), 1);
 }
@@ -58,7 +58,7 @@ TEST_F(AktualizacjeTest, StartShowsTheStoredReleaseBeforeAnyRequestAndALaterAnsw
     EXPECT_TRUE(a->zegar()->isActive());
     EXPECT_EQ(a->zegar()->interval(), 3600 * 1000);
 
-    ASSERT_TRUE(czekajNa([&] { return !a->dostepna().has_value(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !a->dostepna().has_value(); }, 10000));
     EXPECT_FALSE(magazyn->objectForKey(kWersja).isValid());
     EXPECT_FALSE(magazyn->objectForKey(kAdres).isValid());
 }
@@ -109,13 +109,13 @@ TEST_F(AktualizacjeTest, SwitchedOffMakesNoRequestAndSwitchingOnChecksAtOnce) {
     a->start();
     a->takt();
     EXPECT_FALSE(a->zadanie());
-    czekajNa([] { return false; }, 200);
+    QTest::qWait(200);
     EXPECT_TRUE(lokalny.zadania.isEmpty());
 
     a->ustawWlaczone(true);
     EXPECT_EQ(magazyn->objectForKey(kWlaczone), QVariant(true));
     EXPECT_TRUE(a->zadanie());
-    ASSERT_TRUE(czekajNa([&] { return !a->zadanie(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !a->zadanie(); }, 10000));
     EXPECT_EQ(lokalny.zadania.size(), 1);
 
     // Off and on again within the day: answered moments ago, no new request.
@@ -174,8 +174,8 @@ TEST_F(AktualizacjeTest, AnAnswerForAGoneCheckerIsDropped) {
         a->takt();
         ASSERT_TRUE(a->zadanie());
     }
-    ASSERT_TRUE(czekajNa([&] { return !lokalny.zadania.isEmpty(); }));
-    czekajNa([] { return false; }, 200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lokalny.zadania.isEmpty(); }, 10000));
+    QTest::qWait(200);
     EXPECT_FALSE(magazyn->objectForKey(kWersja).isValid());
 }
 

@@ -65,7 +65,7 @@ protected:
     Wynik sprawdzICzekaj(Aktualizacje& a) {
         std::optional<Wynik> wynik;
         a.sprawdz([&](const Wynik& w) { wynik = w; });
-        EXPECT_TRUE(czekajNa([&] { return wynik.has_value(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return wynik.has_value(); }, 10000));
         return wynik.value_or(Wynik::niedostepny());
     }
 

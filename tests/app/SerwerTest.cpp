@@ -23,7 +23,7 @@ WynikZadania wykonaj(Serwer& serwer, const QUrl& adres) {
     QObject kontekst;
     std::optional<WynikZadania> wynik;
     serwer.wykonaj(QNetworkRequest(adres), &kontekst, [&](const WynikZadania& w) { wynik = w; });
-    EXPECT_TRUE(czekajNa([&] { return wynik.has_value(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wynik.has_value(); }, 20000));
     return wynik.value_or(WynikZadania::odmowa(QStringLiteral("no answer")));
 }
 
@@ -152,7 +152,7 @@ TEST_F(SerwerTest, AnswersOnTheCallersThreadAfterWorkingOffIt) {
                    [&](const WynikZadania&) { watekOdpowiedzi = QThread::currentThread(); });
     // Nothing comes back before the caller returns to its event loop.
     EXPECT_EQ(watekOdpowiedzi, nullptr);
-    ASSERT_TRUE(czekajNa([&] { return watekOdpowiedzi != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watekOdpowiedzi != nullptr; }, 10000));
     EXPECT_EQ(watekOdpowiedzi, QThread::currentThread());
 }
 
@@ -165,7 +165,7 @@ TEST_F(SerwerTest, NothingArrivesOnceTheCallerIsGone) {
         serwer.wykonaj(QNetworkRequest(lokalny.adres()), &kontekst,
                        [&](const WynikZadania&) { wywolano = true; });
     }
-    czekajNa([&] { return !lokalny.zadania.isEmpty(); });
+    static_cast<void>(QTest::qWaitFor([&] { return !lokalny.zadania.isEmpty(); }, 10000));
     // A second request on the same client proves the first one had time to end.
     wykonaj(serwer, lokalny.adres());
     EXPECT_FALSE(wywolano);

@@ -1,12 +1,9 @@
 #include "tests/app/SerwerTestowy.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSslSocket>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -128,17 +125,4 @@ void SerwerTestowy::odpowiedzNa(QSslSocket* gniazdo) {
     }
     gniazdo->write(o.cialo);
     gniazdo->disconnectFromHost();
-}
-
-bool czekajNa(const std::function<bool()>& warunek, int ms) {
-    QElapsedTimer czas;
-    czas.start();
-    while (!warunek()) {
-        if (czas.elapsed() > ms) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
 }

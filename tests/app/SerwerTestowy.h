@@ -5,6 +5,7 @@
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QTcpServer>
+#include <QTest>
 #include <QUrl>
 
 #include <functional>
@@ -62,6 +63,3 @@ protected:
 private:
     void odpowiedzNa(class QSslSocket* gniazdo);
 };
-
-// Spins the event loop until the condition holds or `ms` of real time pass.
-bool czekajNa(const std::function<bool()>& warunek, int ms = 10000);

@@ -45,7 +45,7 @@ protected:
         ASSERT_EQ(kontrola.polacz(), 0);
         platforma = std::make_unique<PlatformaLinux>();
         ASSERT_TRUE(
-            czekajAz([this] { return platforma->odtwarzacze().rejestr().gotowy(); }, 10000));
+            QTest::qWaitFor([this] { return platforma->odtwarzacze().rejestr().gotowy(); }, 10000));
     }
     void TearDown() override {
         mpv.kill();
@@ -70,7 +70,7 @@ protected:
     // The player takes its name on the bus.
     bool wczytajWtyczkeMpris() {
         QLocalSocket polaczenie;
-        const bool polaczone = czekajAz(
+        const bool polaczone = QTest::qWaitFor(
             [&] {
                 polaczenie.connectToServer(gniazdo());
                 return polaczenie.waitForConnected(1000);
@@ -122,14 +122,14 @@ TEST_F(PlatformaLinuxTest, OdtwarzaczZBusaJestMusicIKorektorBierzeTylkoJegoStrum
     // bus. Its stream says only "mpv", so it is nobody yet.
     uruchomMpv();
     const auto pid = mpv.processId();
-    ASSERT_TRUE(czekajAz([&] { return wszystkieNa(kontrola, pid, domyslny, 1); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wszystkieNa(kontrola, pid, domyslny, 1); }, 10000));
     EXPECT_EQ(identyfikator(pid), std::nullopt);
-    EXPECT_FALSE(czekajAz([&] { return silnik.korektorDziala(); }, 500));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return silnik.korektorDziala(); }, 500));
 
     // Once the bus says which process owns the player's name, the stream is
     // the Music application's and the engine moves to the equalizer tap.
     ASSERT_TRUE(wczytajWtyczkeMpris());
-    EXPECT_TRUE(czekajAz([&] { return silnik.korektorDziala(); }, 20000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return silnik.korektorDziala(); }, 20000))
         << "the engine never took the player's stream";
     EXPECT_EQ(identyfikator(pid), QStringLiteral("com.apple.Music"));
     EXPECT_EQ(identyfikator(inny.pid()), std::nullopt);
@@ -137,14 +137,14 @@ TEST_F(PlatformaLinuxTest, OdtwarzaczZBusaJestMusicIKorektorBierzeTylkoJegoStrum
 
     const QString prywatny = platforma->sprzet().odbiornikTapu(silnik.rdzen().tapID);
     ASSERT_TRUE(prywatny.startsWith(QStringLiteral("Tandorn-"))) << prywatny.toStdString();
-    EXPECT_TRUE(czekajAz([&] { return wszystkieNa(kontrola, pid, prywatny, 1); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wszystkieNa(kontrola, pid, prywatny, 1); }, 10000));
     EXPECT_TRUE(wszystkieNa(kontrola, inny.pid(), domyslny, 1));
 
     // Gone with the platform: nothing is installed and the player plays on
     // its own sink again.
     platforma.reset();
     EXPECT_EQ(sprzetAudio(), nullptr);
-    EXPECT_TRUE(czekajAz([&] { return wszystkieNa(kontrola, pid, domyslny, 1); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wszystkieNa(kontrola, pid, domyslny, 1); }, 10000));
     silnik.zatrzymaj();
 }
 

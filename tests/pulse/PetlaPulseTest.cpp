@@ -65,7 +65,7 @@ TEST(PetlaPulse, PytaniaOOdbiornikiIModulPrywatny) {
     // Unloading by index leaves the user's own null sink (the default) alone.
     EXPECT_TRUE(wyladujModul(petla, *modul));
     // The server unloads on its next turn, after answering.
-    EXPECT_TRUE(czekajAz(
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] { return !odbiornik(petla, QStringLiteral("Tandorn-test")).has_value(); }, 2000));
     EXPECT_TRUE(odbiornik(petla, QStringLiteral("proba")).has_value());
     EXPECT_EQ(domyslnyOdbiornik(petla), QStringLiteral("proba"));
@@ -91,9 +91,9 @@ TEST(PetlaPulse, ZdarzeniaPrzychodzaNaWatekGlowny) {
     petla.ustawNaUtrate([&] { utracone = true; });
     GraczTestowy gracz(serwer, QStringLiteral("mpv"), 440, 0.1);
     ASSERT_TRUE(gracz.czekajNaStrumien());
-    EXPECT_TRUE(czekajAz([&] { return nowe >= 1; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return nowe >= 1; }, 3000));
     EXPECT_TRUE(naGlownym);
     serwer.zabij();
-    EXPECT_TRUE(czekajAz([&] { return utracone; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return utracone; }, 3000));
     EXPECT_FALSE(petla.gotowe());
 }

@@ -2,22 +2,8 @@
 
 #include "Tandorn/platform/pulse/ZapytaniaPulse.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-
 #include <algorithm>
 #include <cmath>
-
-bool czekajAz(const std::function<bool()>& warunek, int milisekundy) {
-    const QDeadlineTimer limit(milisekundy);
-    while (!warunek()) {
-        if (limit.hasExpired()) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 namespace {
 
@@ -101,12 +87,12 @@ std::vector<float> Nagrywarka::nagraj(double sekundy) {
     zabierz();
     const auto potrzeba = static_cast<std::size_t>(sekundy * 48000);
     std::vector<float> wynik;
-    czekajAz(
+    static_cast<void>(QTest::qWaitFor(
         [&] {
             auto nowe = zabierz();
             wynik.insert(wynik.end(), nowe.begin(), nowe.end());
             return wynik.size() >= potrzeba;
         },
-        static_cast<int>(sekundy * 1000) + 4000);
+        static_cast<int>(sekundy * 1000) + 4000));
     return wynik;
 }

@@ -3,12 +3,11 @@
 #include "Tandorn/platform/pulse/PetlaPulse.h"
 #include "Tandorn/platform/pulse/Przechwytywanie.h"
 
+#include <QTest>
+
 #include <functional>
 #include <mutex>
 #include <vector>
-
-// Runs the Qt event loop until the condition holds or the time passes.
-bool czekajAz(const std::function<bool()>& warunek, int milisekundy);
 
 // Amplitude of one frequency in mono samples (Goertzel; the median over 50 ms
 // windows for longer recordings): for a sine of amplitude a it gives about a.

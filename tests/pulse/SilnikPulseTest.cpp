@@ -37,7 +37,8 @@ protected:
     // Waits until the ring has taken `ile` more samples.
     bool czekajNaProbki(std::uint64_t ile, int ms = 5000) {
         const auto start = silnik->rdzen().pierscien.zapisano();
-        return czekajAz([&] { return silnik->rdzen().pierscien.zapisano() >= start + ile; }, ms);
+        return QTest::qWaitFor([&] { return silnik->rdzen().pierscien.zapisano() >= start + ile; },
+                               ms);
     }
 
     // The band whose bins hold the frequency, at the capture's rate.
@@ -87,7 +88,7 @@ TEST_F(SilnikPulseTest, ZwyklyTapChwytaSinusa1kHz) {
 
     const int oczekiwane = pasmoCzestotliwosci(1000, 48000);
     ASSERT_GE(oczekiwane, 0);
-    EXPECT_TRUE(czekajAz([&] { return najglosniejszePasmo() == oczekiwane; }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return najglosniejszePasmo() == oczekiwane; }, 2000))
         << "loudest band " << najglosniejszePasmo() << ", expected " << oczekiwane;
     silnik->zatrzymaj();
     EXPECT_EQ(silnik->stan(), 0);
@@ -120,9 +121,10 @@ TEST_F(SilnikPulseTest, KorektorFiltrujeStrumienieOdtwarzaczaIOddajeJe) {
         return QString();
     }();
     ASSERT_FALSE(prywatny.isEmpty());
-    ASSERT_TRUE(czekajAz([&] { return wszystkieNa(kontrola, gracz.pid(), prywatny, 1); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return wszystkieNa(kontrola, gracz.pid(), prywatny, 1); }, 5000));
     // What the default sink plays now is the filtered sound: 12 dB down.
-    czekajAz([] { return false; }, 300);
+    QTest::qWait(300);
     const auto filtrowane = domyslne.nagraj(0.5);
     const std::vector<float> koniec(filtrowane.end() - 12000, filtrowane.end());
     EXPECT_NEAR(amplitudaTonu(koniec, 1000, 48000), 0.4 * std::pow(10.0, -12.0 / 20), 0.03);
@@ -131,13 +133,14 @@ TEST_F(SilnikPulseTest, KorektorFiltrujeStrumienieOdtwarzaczaIOddajeJe) {
 
     gracz.otworzKolejnyStrumien();
     ASSERT_TRUE(gracz.czekajNaStrumien(2));
-    EXPECT_TRUE(czekajAz([&] { return wszystkieNa(kontrola, gracz.pid(), prywatny, 2); }, 3000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return wszystkieNa(kontrola, gracz.pid(), prywatny, 2); }, 3000));
     // The same player: no restart of the capture.
     EXPECT_TRUE(silnik->korektorDziala());
 
     silnik->zatrzymaj();
     EXPECT_TRUE(wszystkieNa(kontrola, gracz.pid(), QStringLiteral("proba"), 2));
-    EXPECT_TRUE(czekajAz([&] { return !odbiornik(kontrola, prywatny).has_value(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !odbiornik(kontrola, prywatny).has_value(); }, 2000));
 }
 
 TEST_F(SilnikPulseTest, ZmianaDomyslnegoWyjsciaPrzebudowujeOdczyt) {
@@ -150,7 +153,7 @@ TEST_F(SilnikPulseTest, ZmianaDomyslnegoWyjsciaPrzebudowujeOdczyt) {
     ASSERT_TRUE(serwer.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
                               QStringLiteral("sink_name=druga"), QStringLiteral("rate=44100")}));
     ASSERT_TRUE(serwer.pactl({QStringLiteral("set-default-sink"), QStringLiteral("druga")}));
-    ASSERT_TRUE(czekajAz([&] { return silnik->rdzen().wyjscieID != pierwsze; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return silnik->rdzen().wyjscieID != pierwsze; }, 3000));
     EXPECT_EQ(silnik->stan(), 1);
     std::optional<QString> uid;
     ASSERT_EQ(sprzet.uidUrzadzenia(silnik->rdzen().wyjscieID, &uid), 0);
@@ -163,7 +166,7 @@ TEST_F(SilnikPulseTest, ZmianaDomyslnegoWyjsciaPrzebudowujeOdczyt) {
     // The player followed the default sink, and the new capture hears it.
     ASSERT_TRUE(czekajNaProbki(44100));
     const int oczekiwane = pasmoCzestotliwosci(1000, silnik->rdzen().przechwyt.fs);
-    EXPECT_TRUE(czekajAz([&] { return najglosniejszePasmo() == oczekiwane; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return najglosniejszePasmo() == oczekiwane; }, 2000));
 }
 
 TEST_F(SilnikPulseTest, ZawieszonyLubZabitySerwerToNieudanyStart) {
@@ -192,5 +195,5 @@ TEST_F(SilnikPulseTest, ZabicieSerweraPodczasOdczytuKonczySieStanemBledu) {
     ASSERT_EQ(silnik->stan(), 1);
     serwer.zabij();
     // The loss is a change of the output: the rebuild fails, nothing hangs.
-    EXPECT_TRUE(czekajAz([&] { return silnik->stan() == 2; }, 4000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return silnik->stan() == 2; }, 4000));
 }

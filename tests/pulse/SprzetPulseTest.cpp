@@ -159,7 +159,7 @@ TEST_F(SprzetPulseTest, GlobalnyTapSlyszySinusaZDomyslnegoWyjscia) {
     EXPECT_EQ(format.bityNaKanal, 32u);
 
     std::vector<float> probki;
-    ASSERT_TRUE(czekajAz(
+    ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             auto nowe = zapis.zabierz();
             probki.insert(probki.end(), nowe.begin(), nowe.end());
@@ -207,8 +207,8 @@ TEST_F(SprzetPulseTest, TapOdtwarzaczyPrzenosiStrumienieIOddajeJePoKoncu) {
     const QString prywatny = sprzet.odbiornikTapu(tap);
     ASSERT_TRUE(prywatny.startsWith(QStringLiteral("Tandorn-")));
     // The player moves once the private sink's monitor delivers.
-    ASSERT_TRUE(czekajAz([&] { return wszystkieNa(gracz.pid(), prywatny, 1); }, 5000));
-    ASSERT_TRUE(czekajAz([&] { return zapis.byloWyjscie; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wszystkieNa(gracz.pid(), prywatny, 1); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zapis.byloWyjscie; }, 2000));
     // The default sink now plays only our filtered copy, not the raw stream.
     const auto filtrowane = domyslne.nagraj(0.5);
     const std::vector<float> koniec(filtrowane.end() - 12000, filtrowane.end());
@@ -217,11 +217,11 @@ TEST_F(SprzetPulseTest, TapOdtwarzaczyPrzenosiStrumienieIOddajeJePoKoncu) {
     // A stream the player opens meanwhile follows the first.
     gracz.otworzKolejnyStrumien();
     ASSERT_TRUE(gracz.czekajNaStrumien(2));
-    EXPECT_TRUE(czekajAz([&] { return wszystkieNa(gracz.pid(), prywatny, 2); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wszystkieNa(gracz.pid(), prywatny, 2); }, 3000));
 
     zniszczPrzechwyt();
     EXPECT_TRUE(wszystkieNa(gracz.pid(), QStringLiteral("proba"), 2));
-    EXPECT_TRUE(czekajAz([&] { return !odbiornik(kontrola, prywatny).has_value(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !odbiornik(kontrola, prywatny).has_value(); }, 2000));
     EXPECT_GT(amplitudaTonu(domyslne.nagraj(0.3), 1000, 48000), 0.05);
 }
 
@@ -255,7 +255,7 @@ TEST_F(SprzetPulseTest, OdbiornikZabitegoPrzebieguZnikaPrzyStarcie) {
     std::vector<IdObiektuAudio> procesy;
     ASSERT_EQ(sprzet.listaProcesow(&procesy), 0);
     EXPECT_TRUE(wszystkieNa(gracz.pid(), QStringLiteral("proba"), 1));
-    EXPECT_TRUE(czekajAz(
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] { return !odbiornik(kontrola, QStringLiteral("Tandorn-zabity")).has_value(); }, 2000));
     // The sink of a running instance stays.
     EXPECT_TRUE(odbiornik(kontrola, QStringLiteral("Tandorn-zywy")).has_value());
@@ -274,7 +274,7 @@ TEST_F(SprzetPulseTest, SluchaczeWyjsciaIProcesowNaWatkuGlownym) {
 
     GraczTestowy gracz(serwer, QStringLiteral("mpv"), 440, 0.1);
     ASSERT_TRUE(gracz.czekajNaStrumien());
-    EXPECT_TRUE(czekajAz([&] { return zmianyProcesow >= 1; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zmianyProcesow >= 1; }, 3000));
     std::optional<QString> id;
     ASSERT_EQ(sprzet.identyfikatorPakietu(static_cast<IdObiektuAudio>(gracz.pid()), &id), 0);
     EXPECT_EQ(id, QStringLiteral("com.apple.Music"));
@@ -283,7 +283,7 @@ TEST_F(SprzetPulseTest, SluchaczeWyjsciaIProcesowNaWatkuGlownym) {
     ASSERT_TRUE(serwer.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
                               QStringLiteral("sink_name=druga")}));
     ASSERT_TRUE(serwer.pactl({QStringLiteral("set-default-sink"), QStringLiteral("druga")}));
-    EXPECT_TRUE(czekajAz([&] { return zmianyWyjscia == 1; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zmianyWyjscia == 1; }, 3000));
     IdObiektuAudio drugie = 0;
     ASSERT_EQ(sprzet.domyslneWyjscie(&drugie), 0);
     EXPECT_NE(drugie, pierwsze);
@@ -292,8 +292,8 @@ TEST_F(SprzetPulseTest, SluchaczeWyjsciaIProcesowNaWatkuGlownym) {
     EXPECT_EQ(uid, QStringLiteral("druga"));
     // The player's stream follows the default sink; only that one runs now.
     std::uint32_t dziala = 7;
-    EXPECT_TRUE(
-        czekajAz([&] { return sprzet.dzialaGdziekolwiek(drugie, &dziala) == 0 && dziala; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return sprzet.dzialaGdziekolwiek(drugie, &dziala) == 0 && dziala; }, 2000));
     ASSERT_EQ(sprzet.dzialaGdziekolwiek(pierwsze, &dziala), 0);
     EXPECT_EQ(dziala, 0u);
 }
@@ -313,7 +313,7 @@ TEST_F(SprzetPulseTest, ZawieszonyIZabitySerwerToBladNieZawieszenie) {
 
     serwer.zabij();
     // Whoever captures hears of it and rebuilds...
-    EXPECT_TRUE(czekajAz([&] { return zmianyWyjscia >= 1; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zmianyWyjscia >= 1; }, 3000));
     // ...and that start fails at once.
     zegar.restart();
     EXPECT_EQ(sprzet.utworzTap(opisGlobalny(), &nowyTap), StatusAudio::serwerNieDziala);
@@ -350,7 +350,7 @@ TEST_F(SprzetPulseTest, PomiarOpoznieniaOdOdbiornikaDoProcedury) {
             pa_simple_free(s);
         });
         double przybycie = 0;
-        czekajAz(
+        static_cast<void>(QTest::qWaitFor(
             [&] {
                 std::lock_guard lock(zapis.m);
                 for (std::size_t i = 0; i < zapis.mono.size(); ++i) {
@@ -363,7 +363,7 @@ TEST_F(SprzetPulseTest, PomiarOpoznieniaOdOdbiornikaDoProcedury) {
                 zapis.czasyBlokow.clear();
                 return false;
             },
-            5000);
+            5000));
         nadawca.join();
         zapis.zabierz();
         ASSERT_GT(przybycie, 0) << "the onset never arrived";
@@ -400,6 +400,6 @@ TEST_F(SprzetPulseTest, TapSprzedRestartuSerweraNieRuszaNowegoSerwera) {
     std::vector<IdObiektuAudio> procesy;
     ASSERT_EQ(sprzet.listaProcesow(&procesy), 0); // reconnects
     EXPECT_EQ(sprzet.zniszczTap(tap), 0);
-    czekajAz([] { return false; }, 200);
+    QTest::qWait(200);
     EXPECT_TRUE(odbiornik(nowa, QStringLiteral("ofiara")).has_value());
 }

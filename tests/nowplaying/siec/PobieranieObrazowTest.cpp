@@ -33,7 +33,7 @@ protected:
             wynik = std::move(obraz);
         });
         EXPECT_FALSE(przyszlo); // never from inside pobierz
-        EXPECT_TRUE(czekajNa([&] { return przyszlo; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return przyszlo; }, 10000));
         return wynik;
     }
 
