@@ -8,8 +8,6 @@
 #include <QTest>
 #include <QUrl>
 
-#include <functional>
-
 // A certificate for 127.0.0.1 made by openssl for this test run (in a
 // temporary folder); trusted only by the clients the tests give it to.
 struct CertyfikatTestowy {
