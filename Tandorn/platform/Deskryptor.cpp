@@ -135,18 +135,8 @@ bool Deskryptor::booleanValue() const {
 }
 
 std::int32_t Deskryptor::int32Value() const {
-    switch (rodzaj_) {
-    case Rodzaj::calkowita:
-    case Rodzaj::rzeczywista:
-    case Rodzaj::logiczna:
-        return calkowitaZRzeczywistej(liczba_);
-    case Rodzaj::tekst:
-        return calkowitaZRzeczywistej(liczbaZTekstu(tekst_).value_or(0.0));
-    case Rodzaj::dane:
-    case Rodzaj::lista:
-        break;
-    }
-    return 0;
+    // The number as doubleValue reads it, rounded; a kind with no number gives 0.
+    return calkowitaZRzeczywistej(doubleValue());
 }
 
 QByteArray Deskryptor::data() const {
