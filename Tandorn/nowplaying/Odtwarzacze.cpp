@@ -1,6 +1,7 @@
 #include "Tandorn/nowplaying/Odtwarzacze.h"
 
 #include "Tandorn/nowplaying/SkryptyOdtwarzaczy.h"
+#include "Tandorn/platform/PobieranieObrazow.h"
 #include "Tandorn/platform/Zegar.h"
 
 Odtwarzacze::Odtwarzacze(platforma::UruchamiaczSkryptow& uruchamiacz) : watek_(uruchamiacz) {}
@@ -45,10 +46,7 @@ void Odtwarzacze::okladkaMusic(std::function<void(std::optional<QImage>)> potem)
         const auto w = watek_.uruchom(skrypty::okladkiMusic(), true);
         std::optional<QImage> obraz;
         if (w.blad == 0 && w.odpowiedz) {
-            QImage i = QImage::fromData(w.odpowiedz->data());
-            if (!i.isNull()) {
-                obraz = std::move(i);
-            }
+            obraz = platforma::obrazZDanych(w.odpowiedz->data());
         }
         naGlownym([obraz = std::move(obraz), potem = std::move(potem)] { potem(obraz); });
     });

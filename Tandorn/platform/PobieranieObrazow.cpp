@@ -43,13 +43,7 @@ private:
     static void zdekoduj(QByteArray dane, Potem potem) {
         QThreadPool::globalInstance()->start([dane = std::move(dane),
                                               potem = std::move(potem)]() mutable {
-            std::optional<QImage> obraz;
-            if (!dane.isEmpty()) {
-                QImage i = QImage::fromData(dane);
-                if (!i.isNull()) {
-                    obraz = std::move(i);
-                }
-            }
+            std::optional<QImage> obraz = obrazZDanych(dane);
             naGlownymWatku([obraz = std::move(obraz), potem = std::move(potem)] { potem(obraz); });
         });
     }
@@ -77,6 +71,17 @@ PobieraczObrazow& pobieraczObrazow() {
 
 void ustawPobieraczObrazow(PobieraczObrazow* nowy) {
     biezacy = nowy;
+}
+
+std::optional<QImage> obrazZDanych(const QByteArray& dane) {
+    if (dane.isEmpty()) {
+        return std::nullopt;
+    }
+    QImage obraz = QImage::fromData(dane);
+    if (obraz.isNull()) {
+        return std::nullopt;
+    }
+    return obraz;
 }
 
 } // namespace platforma

@@ -29,4 +29,7 @@ PobieraczObrazow& pobieraczObrazow();
 // Installs a downloader (not owned); nullptr restores the Qt Network one.
 void ustawPobieraczObrazow(PobieraczObrazow* nowy);
 
+// The image the data decode to; nothing for empty data or data that is no image.
+std::optional<QImage> obrazZDanych(const QByteArray& dane);
+
 } // namespace platforma
