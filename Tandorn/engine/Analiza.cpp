@@ -42,7 +42,6 @@ Analiza::Analiza(const Pierscien& pierscien, StanPrzechwytu& stan,
     for (std::size_t i = 0; i < F_.size(); ++i) {
         KontekstFFT& f = F_[i];
         f.n = DLUGOSCI_FFT[i];
-        f.log2n = static_cast<int>(std::lround(std::log2(f.n)));
         const auto n = static_cast<std::size_t>(f.n);
         f.okno = fftwf_alloc_real(n);
         f.bufor = fftwf_alloc_real(n);

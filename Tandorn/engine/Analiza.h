@@ -53,7 +53,6 @@ public:
 
 private:
     struct KontekstFFT {
-        int log2n = 0;
         int n = 0;
         fftwf_plan_s* plan = nullptr;
         float* okno = nullptr;  // 0.8165 × (1 − cos 2πk/n)

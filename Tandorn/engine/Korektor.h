@@ -51,13 +51,7 @@ public:
     float filtruj(float* lewy, float* prawy, int n);
 
 private:
-    struct Wspolczynniki {
-        float b0, b1, b2, a1, a2;
-    };
     using Pamiec = std::array<std::array<float, 4>, MAKS_PASM>; // x1 x2 y1 y2
-
-    float filtrujKanal(float* x, int n, const Wspolczynniki* w, const int* aktywne,
-                       int ileAktywnych, float wzmocnienie, Pamiec& pamiec, float* wejscie);
 
     int eqPasma_ = 0;
     std::array<double, MAKS_PASM> eqCzest_{};

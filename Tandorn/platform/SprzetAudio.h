@@ -154,8 +154,6 @@ struct PodstawaCzasu {
     std::uint32_t mianownik = 1;
 };
 PodstawaCzasu podstawaCzasuHosta();
-// The host clock now, in ticks.
-std::uint64_t czasHostaWTikach();
 
 // The operations. Main thread for all of them; the callback given to
 // utworzProcedure runs on the implementation's audio thread.
