@@ -61,9 +61,11 @@ int kapsle(const UkladSlupkow& u, int i, float szczyt, double H, int kotwica, QR
 
 UkladLed ukladLed(int n, double W, double H, const TDOpcjeFali& opcje) {
     UkladLed u;
-    u.komorka = W / n;
-    u.przerwa = std::min(std::max(0.22 * u.komorka, 2.0) * opcje.przerwa, 0.8 * u.komorka);
-    u.szerokosc = (W - (n - 1) * u.przerwa) / n;
+    // The columns stand like plain bars.
+    const UkladSlupkow kolumny = ukladSlupkow(false, n, W, opcje.przerwa);
+    u.komorka = kolumny.komorka;
+    u.przerwa = kolumny.przerwa;
+    u.szerokosc = kolumny.szerokosc;
     u.skok = std::min(std::max(H / 22, 4.0), 12.0);
     u.przerwaSeg = std::max(0.28 * u.skok, 1.0);
     u.wysokoscSeg = std::max(u.skok - u.przerwaSeg, 1.0);

@@ -283,10 +283,6 @@ void MalarzFali::sklej(const WygladFali& wyglad, bool zSiatka, bool zPoswiata) {
         const std::uint8_t* dod = j >= dodatek_.pierwszyWiersz() && j <= dodatek_.ostatniWiersz()
                                       ? dodatek_.wiersz(j)
                                       : nullptr;
-        if (!siatka && !poswiata && !maska && !dod) {
-            std::fill(cel, cel + szer, tlo);
-            continue;
-        }
         // The layers in drawing order, one pass each over the row.
         std::fill(cel, cel + szer, tlo);
         if (siatka) {
