@@ -13,11 +13,11 @@ KonfiguracjaAktualizacji KonfiguracjaAktualizacji::domyslna() {
 }
 
 QString wersjaKropkowana(const QString& wersja) {
-    const QList<qint64> czesci = Wersja::czesci(wersja);
     if (!std::any_of(wersja.cbegin(), wersja.cend(), [](QChar c) { return c.isDigit(); })) {
         // Rolling distributions report "unknown": no minimum can be judged.
         return {};
     }
+    const QList<qint64> czesci = Wersja::czesci(wersja);
     QStringList numery;
     for (int i = 0; i < 3; ++i) {
         numery.append(QString::number(i < czesci.size() ? czesci[i] : 0));
