@@ -131,7 +131,7 @@ std::int32_t SprzetPulse::odbiornikUrzadzenia(IdObiektuAudio urzadzenie, Odbiorn
     if (!wynik) {
         // A sink that went away answers without an error code.
         const int blad = petla_.ostatniBlad();
-        return blad == 0 || blad == PA_ERR_NOENTITY ? StatusAudio::zlyObiekt : statusAudio(blad);
+        return blad == 0 ? StatusAudio::zlyObiekt : statusAudio(blad);
     }
     *o = std::move(*wynik);
     return StatusAudio::ok;
