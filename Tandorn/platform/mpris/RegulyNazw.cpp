@@ -1,10 +1,12 @@
 #include "Tandorn/platform/mpris/RegulyNazw.h"
 
+#include "Tandorn/platform/RejestrAplikacji.h"
+
 namespace platforma::mpris {
 
 namespace {
-const QString bundleSpotify = QStringLiteral("com.spotify.client");
-const QString bundleMusic = QStringLiteral("com.apple.Music");
+const QString bundleSpotify = QString::fromLatin1(idSpotify);
+const QString bundleMusic = QString::fromLatin1(idMusic);
 const QString spotify = QStringLiteral("spotify");
 } // namespace
 

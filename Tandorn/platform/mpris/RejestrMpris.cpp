@@ -1,6 +1,7 @@
 #include "Tandorn/platform/mpris/RejestrMpris.h"
 
 #include "Tandorn/platform/mpris/BledyOdtwarzaczy.h"
+#include "Tandorn/platform/mpris/PytanieDoBusa.h"
 
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -10,11 +11,6 @@ namespace platforma::mpris {
 namespace {
 
 const QString uslugaBusa = QStringLiteral("org.freedesktop.DBus");
-
-QDBusMessage pytanieDoBusa(const QString& metoda) {
-    return QDBusMessage::createMethodCall(uslugaBusa, QStringLiteral("/org/freedesktop/DBus"),
-                                          uslugaBusa, metoda);
-}
 
 } // namespace
 

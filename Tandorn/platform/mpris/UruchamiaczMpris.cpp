@@ -4,6 +4,7 @@
 #include "Tandorn/platform/mpris/KlientMpris.h"
 #include "Tandorn/platform/mpris/OdpowiedzOdczytu.h"
 #include "Tandorn/platform/mpris/PlikOkladki.h"
+#include "Tandorn/platform/mpris/PytanieDoBusa.h"
 
 #include <QDBusMessage>
 #include <QRegularExpression>
@@ -145,9 +146,7 @@ std::pair<QString, int> UruchamiaczMpris::wlasciciel(Rola rola) {
     if (!bus.isConnected()) {
         return {{}, bladAplikacjaNieDziala};
     }
-    QDBusMessage pytanie = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
+    QDBusMessage pytanie = pytanieDoBusa(QStringLiteral("GetNameOwner"));
     pytanie << nazwa;
     const QDBusMessage odpowiedz = bus.call(pytanie, QDBus::Block, limitCzasuMs);
     if (odpowiedz.type() != QDBusMessage::ReplyMessage || odpowiedz.arguments().isEmpty()) {

@@ -14,6 +14,13 @@ namespace {
 // Output stream objects share their device's id with this bit set.
 constexpr IdObiektuAudio kBitStrumienia = 0x20000000;
 
+// Called on a copy: a listener may add another while the list is walked.
+void zawiadom(std::vector<SluchaczAudio> sluchacze) {
+    for (const auto& s : sluchacze) {
+        s();
+    }
+}
+
 } // namespace
 
 std::int32_t statusAudio(int bladPulse) {
@@ -45,10 +52,7 @@ SprzetPulse::SprzetPulse() {
         // The server went away: whoever captures rebuilds, and that start
         // fails until the server is back.
         ostatniDomyslny_.clear();
-        const auto sluchacze = sluchaczeWyjscia_;
-        for (const auto& s : sluchacze) {
-            s();
-        }
+        zawiadom(sluchaczeWyjscia_);
     });
 }
 
@@ -127,7 +131,7 @@ std::int32_t SprzetPulse::odbiornikUrzadzenia(IdObiektuAudio urzadzenie, Odbiorn
     if (!wynik) {
         // A sink that went away answers without an error code.
         const int blad = petla_.ostatniBlad();
-        return blad == 0 || blad == PA_ERR_NOENTITY ? StatusAudio::zlyObiekt : statusAudio(blad);
+        return blad == 0 ? StatusAudio::zlyObiekt : statusAudio(blad);
     }
     *o = std::move(*wynik);
     return StatusAudio::ok;
@@ -271,10 +275,7 @@ void SprzetPulse::naZmianeSerwera() {
         return;
     }
     ostatniDomyslny_ = *nazwa;
-    const auto sluchacze = sluchaczeWyjscia_;
-    for (const auto& s : sluchacze) {
-        s();
-    }
+    zawiadom(sluchaczeWyjscia_);
 }
 
 void SprzetPulse::powiadomOProcesach() {
@@ -285,10 +286,7 @@ void SprzetPulse::powiadomOProcesach() {
     procesyCzekaja_ = true;
     petla_.naGlownym([this] {
         procesyCzekaja_ = false;
-        const auto sluchacze = sluchaczeProcesow_;
-        for (const auto& s : sluchacze) {
-            s();
-        }
+        zawiadom(sluchaczeProcesow_);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "Tandorn/platform/pulse/Tozsamosc.h"
 
+#include "Tandorn/platform/RejestrAplikacji.h"
+
 namespace platforma::pulse {
 
 std::optional<QString> identyfikatorZWlasciwosci(const KlientStrumienia& klient) {
@@ -7,7 +9,7 @@ std::optional<QString> identyfikatorZWlasciwosci(const KlientStrumienia& klient)
         return s.compare(QLatin1String("spotify"), Qt::CaseInsensitive) == 0;
     };
     if (jest(klient.aplikacja) || jest(klient.plik)) {
-        return QStringLiteral("com.spotify.client");
+        return QString::fromLatin1(idSpotify);
     }
     return std::nullopt;
 }
