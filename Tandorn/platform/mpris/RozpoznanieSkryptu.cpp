@@ -1,7 +1,5 @@
 #include "Tandorn/platform/mpris/RozpoznanieSkryptu.h"
 
-#include <QStringList>
-
 #include <utility>
 #include <vector>
 
@@ -10,14 +8,6 @@ namespace platforma::mpris {
 namespace {
 
 using Rodzaj = OperacjaSkryptu::Rodzaj;
-
-QString wiersze(std::initializer_list<const char*> linie) {
-    QStringList wynik;
-    for (const char* linia : linie) {
-        wynik.append(QString::fromUtf8(linia));
-    }
-    return wynik.join(QLatin1Char('\n'));
-}
 
 // A whole decimal number as the command builder writes it: digits, a minus
 // sign only where negative values can be meant, and nothing else.
@@ -90,41 +80,7 @@ std::optional<OperacjaSkryptu> rozpoznajPolecenie(Rola rola, QStringView czesc) 
 } // namespace
 
 const QString& skryptOdczytu(Rola rola) {
-    static const QString spotify = wiersze({
-        "tell application id \"com.spotify.client\"",
-        "    set s to player state as text",
-        "    if s is \"stopped\" then return {s}",
-        "    set t to current track",
-        "    return {s, id of t, name of t, artist of t, album of t, artwork url of t, duration of "
-        "t, player "
-        "position, shuffling, repeating, sound volume}",
-        "end tell",
-    });
-    static const QString music = wiersze({
-        "tell application id \"com.apple.Music\"",
-        "    set s to player state as text",
-        "    if s is \"stopped\" then return {s}",
-        "    set t to current track",
-        "    set d to 0",
-        "    try",
-        "        set d to (duration of t) * 1000",
-        "    end try",
-        "    set i to \"\"",
-        "    try",
-        "        set i to (persistent ID of t)",
-        "    end try",
-        "    return {s, i, name of t, artist of t, album of t, \"\", d, player position, shuffle "
-        "enabled, (song "
-        "repeat is not off), sound volume}",
-        "end tell",
-    });
-    return rola == Rola::spotify ? spotify : music;
-}
-
-const QString& skryptOkladkiMusic() {
-    static const QString tekst = QStringLiteral(
-        "tell application id \"com.apple.Music\" to return data of artwork 1 of current track");
-    return tekst;
+    return rola == Rola::spotify ? skryptOdczytuSpotify() : skryptOdczytuMusic();
 }
 
 std::optional<OperacjaSkryptu> rozpoznajSkrypt(const QString& tekst) {

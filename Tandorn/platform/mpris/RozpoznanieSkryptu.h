@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tandorn/platform/SkryptyGraczy.h"
 #include "Tandorn/platform/mpris/RegulyNazw.h"
 
 #include <QString>
@@ -38,6 +39,6 @@ std::optional<OperacjaSkryptu> rozpoznajSkrypt(const QString& tekst);
 
 // The exact texts of the reading scripts and of the Music artwork script.
 const QString& skryptOdczytu(Rola rola);
-const QString& skryptOkladkiMusic();
+using platforma::skryptOkladkiMusic;
 
 } // namespace platforma::mpris
