@@ -3,24 +3,9 @@
 #include <QDesktopServices>
 
 namespace platforma {
-namespace {
 
-class OtwieraczPulpitu final : public OtwieraczAdresow {
-public:
-    bool otworz(const QUrl& adres) override { return QDesktopServices::openUrl(adres); }
-};
-
-OtwieraczAdresow* biezacy = nullptr;
-
-} // namespace
-
-OtwieraczAdresow& otwieraczAdresow() {
-    static OtwieraczPulpitu pulpit;
-    return biezacy ? *biezacy : pulpit;
-}
-
-void ustawOtwieraczAdresow(OtwieraczAdresow* nowy) {
-    biezacy = nowy;
+bool OtwieraczPulpitu::otworz(const QUrl& adres) {
+    return QDesktopServices::openUrl(adres);
 }
 
 } // namespace platforma

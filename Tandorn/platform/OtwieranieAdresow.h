@@ -13,10 +13,10 @@ public:
     virtual bool otworz(const QUrl& adres) = 0;
 };
 
-// The opener in force; until one is installed, the desktop's own
-// (QDesktopServices).
-OtwieraczAdresow& otwieraczAdresow();
-// Installs an opener (not owned); nullptr restores the desktop's own.
-void ustawOtwieraczAdresow(OtwieraczAdresow* nowy);
+// The desktop's own opener (QDesktopServices).
+class OtwieraczPulpitu final : public OtwieraczAdresow {
+public:
+    bool otworz(const QUrl& adres) override;
+};
 
 } // namespace platforma

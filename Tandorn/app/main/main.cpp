@@ -1,4 +1,4 @@
-#include "Tandorn/app/PlatformaLinux.h"
+#include "Tandorn/app/KorzenAplikacji.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -6,9 +6,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tandorn"));
-    // The platform services come before anything that uses them and stay
-    // until the process ends.
-    const PlatformaLinux platforma;
+    // Every service and state object, made in order and torn down in reverse
+    // when main returns (see KorzenAplikacji.h).
+    KorzenAplikacji korzen;
     QTextStream(stdout) << "Tandorn: the application window is not built yet; nothing to show.\n";
     return 0;
 }
