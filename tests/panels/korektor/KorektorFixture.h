@@ -10,6 +10,7 @@
 #include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/settings/Ustawienia.h"
 #include "tests/nowplaying/AtrapaSilnika.h"
+#include "tests/nowplaying/Atrapy.h"
 #include "tests/panels/korektor/OdroczenieTestowe.h"
 #include "tests/support/ZegarTestowy.h"
 
@@ -33,7 +34,8 @@ protected:
     KorektorTest()
         : lokalny(QLocale(QLocale::English, QLocale::UnitedStates)),
           magazyn(katalog.filePath(QStringLiteral("ustawienia.json"))), ustawienia(magazyn),
-          stan(ustawienia, silnik), model(zrobOdroczenie()), panel{stan, ustawienia, model} {
+          stan(ustawienia, silnik, uslugi),
+          model(zrobOdroczenie()), panel{stan, ustawienia, model} {
         // The engine runs, so the equalizer really works once asked for.
         silnik.uruchom();
     }
@@ -64,6 +66,11 @@ protected:
     ZegarTestowy zegar;
     QTemporaryDir katalog;
     AtrapaSilnika silnik;
+    AtrapaRejestru rejestr;
+    AtrapaUruchamiacza uruchamiacz;
+    AtrapaPobieracza pobieracz;
+    RejestratorAdresow adresy;
+    platforma::Uslugi uslugi{zegar, rejestr, uruchamiacz, pobieracz, adresy};
     platforma::MagazynUstawien magazyn;
     Ustawienia ustawienia;
     Stan stan;
@@ -73,7 +80,7 @@ protected:
 
 private:
     std::unique_ptr<Odroczenie> zrobOdroczenie() {
-        auto o = std::make_unique<OdroczenieTestowe>();
+        auto o = std::make_unique<OdroczenieTestowe>(zegar);
         chowanie = o.get();
         return o;
     }
