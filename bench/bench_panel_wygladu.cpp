@@ -4,6 +4,7 @@
 #include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/settings/Ustawienia.h"
 #include "tests/nowplaying/AtrapaSilnika.h"
+#include "tests/nowplaying/UslugiTestowe.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -20,7 +21,8 @@ struct Otoczenie {
     platforma::MagazynUstawien magazyn{katalog.filePath(QStringLiteral("ustawienia.json"))};
     Ustawienia ustawienia{magazyn};
     AtrapaSilnika silnik;
-    Stan stan{ustawienia, silnik};
+    UslugiTestowe uslugi;
+    Stan stan{ustawienia, silnik, uslugi};
     ModelPanelu model{magazyn};
 };
 

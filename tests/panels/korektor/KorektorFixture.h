@@ -10,7 +10,7 @@
 #include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/settings/Ustawienia.h"
 #include "tests/nowplaying/AtrapaSilnika.h"
-#include "tests/nowplaying/Atrapy.h"
+#include "tests/nowplaying/UslugiTestowe.h"
 #include "tests/panels/korektor/OdroczenieTestowe.h"
 #include "tests/support/ZegarTestowy.h"
 
@@ -63,14 +63,10 @@ protected:
     }
 
     Lokalny lokalny;
-    ZegarTestowy zegar;
     QTemporaryDir katalog;
     AtrapaSilnika silnik;
-    AtrapaRejestru rejestr;
-    AtrapaUruchamiacza uruchamiacz;
-    AtrapaPobieracza pobieracz;
-    RejestratorAdresow adresy;
-    platforma::Uslugi uslugi{zegar, rejestr, uruchamiacz, pobieracz, adresy};
+    UslugiTestowe uslugi;
+    ZegarTestowy& zegar = uslugi.zegar;
     platforma::MagazynUstawien magazyn;
     Ustawienia ustawienia;
     Stan stan;
