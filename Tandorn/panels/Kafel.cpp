@@ -56,7 +56,7 @@ void Kafel::paintEvent(QPaintEvent*) {
     const QString widoczny =
         QFontMetricsF(font()).elidedText(text(), Qt::ElideRight, tekst.width());
     p.drawText(tekst, Qt::AlignCenter, widoczny);
-    if (hasFocus()) {
+    if (stylPaneli::fokusWidoczny(*this)) {
         stylPaneli::rysujFokus(p, r, promien);
     }
 }

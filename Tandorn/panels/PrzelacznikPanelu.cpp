@@ -59,7 +59,7 @@ void PrzelacznikPanelu::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(isDown() ? QColor(0xDD, 0xDD, 0xDD) : QColor(0xF2, 0xF2, 0xF2));
     p.drawEllipse(kolo);
-    if (hasFocus()) {
+    if (stylPaneli::fokusWidoczny(*this)) {
         stylPaneli::rysujFokus(p, sw.adjusted(-2, -2, 2, 2), promien + 2);
     }
 }

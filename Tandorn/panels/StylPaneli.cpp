@@ -59,6 +59,10 @@ void ustawCiemnyWyglad(QWidget& panel) {
     panel.setAutoFillBackground(true);
 }
 
+bool fokusWidoczny(const QWidget& w) {
+    return w.hasFocus() && w.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void rysujFokus(QPainter& p, const QRectF& ksztalt, double promien) {
     p.save();
     QColor c = akcent();

@@ -28,6 +28,10 @@ QFont czcionka(double punkty, QFont::Weight waga = QFont::Normal, bool stalaSzer
 // Gives the panel's root its dark palette and opaque background; children inherit it.
 void ustawCiemnyWyglad(QWidget& panel);
 
+// Whether a control shows its focus mark: it has the focus and the focus last
+// moved by keyboard (a click clears the mark, as the desktop's own controls do).
+bool fokusWidoczny(const QWidget& w);
+
 // The keyboard focus mark around a control's shape.
 void rysujFokus(QPainter& p, const QRectF& ksztalt, double promien);
 
