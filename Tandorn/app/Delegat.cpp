@@ -7,6 +7,7 @@
 #include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/platform/Teksty.h"
 #include "Tandorn/settings/Ustawienia.h"
+#include "Tandorn/widget/OknoWidzetu.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -19,6 +19,9 @@ class Ustawienia;
 namespace platforma {
 class Zegar;
 }
+namespace widzet {
+class OknoWidzetu;
+}
 
 // The shell's one long-lived object: it builds the floating widget window,
 // decides on every change of the state whether the widget shows and how high
@@ -75,7 +78,7 @@ public:
     // Resizes the widget window (the widget view's size limits apply).
     void ustawRozmiar(QSizeF rozmiar);
 
-    QWidget* okno() const { return okno_.get(); }
+    widzet::OknoWidzetu* okno() const { return okno_.get(); }
     QWidget* widok() const { return widok_; }
     QWidget* oknoPowitania() const { return oknoPowitania_; }
     // The caption panel, made on first use.
@@ -103,7 +106,7 @@ private:
     Aktualizacje& aktualizacje_;
     const platforma::Zegar& zegar_;
     Kompozytor& kompozytor_;
-    std::unique_ptr<QWidget> okno_;
+    std::unique_ptr<widzet::OknoWidzetu> okno_;
     QWidget* widok_ = nullptr; // owned by okno_
     QPointer<QWidget> oknoPowitania_;
     std::unique_ptr<NapisEkranowy> napis_;

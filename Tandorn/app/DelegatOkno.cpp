@@ -12,6 +12,7 @@
 #include "Tandorn/platform/TekstGeometrii.h"
 #include "Tandorn/platform/Teksty.h"
 #include "Tandorn/settings/Ustawienia.h"
+#include "Tandorn/widget/OknoWidzetu.h"
 
 #include <QEvent>
 #include <QWindow>
@@ -26,11 +27,10 @@ bool Delegat::jedenPulpit() const {
 
 void Delegat::zbudujOkno() {
     const QRectF ramka = zasady_okna::ramkaStartowa(ustawienia_.ramka(), ekrany_qt::ekrany());
-    okno_ = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint | Qt::Tool |
-                                                   Qt::WindowStaysOnTopHint |
-                                                   Qt::WindowDoesNotAcceptFocus);
-    okno_->setAttribute(Qt::WA_ShowWithoutActivating);
-    okno_->setFocusPolicy(Qt::NoFocus);
+    // A tool window that never takes focus (the class keeps that), frameless
+    // and above ordinary windows.
+    okno_ =
+        std::make_unique<widzet::OknoWidzetu>(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     okno_->setWindowTitle(QStringLiteral("Tandorn"));
     kompozytor_.zaokraglaj(*okno_, kPromienOkna);
     okno_->setGeometry(ekrany_qt::doQt(ramka));

@@ -12,6 +12,7 @@
 #include "Tandorn/nowplaying/Stan.h"
 #include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/settings/Ustawienia.h"
+#include "Tandorn/widget/OknoWidzetu.h"
 #include "tests/nowplaying/AtrapaSilnika.h"
 #include "tests/support/ZegarTestowy.h"
 
