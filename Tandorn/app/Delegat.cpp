@@ -4,13 +4,13 @@
 #include "Tandorn/app/Kompozytor.h"
 #include "Tandorn/app/SkrotyEdycji.h"
 #include "Tandorn/nowplaying/Stan.h"
+#include "Tandorn/panels/WidokPowitania.h"
 #include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/platform/Teksty.h"
 #include "Tandorn/settings/Ustawienia.h"
 #include "Tandorn/widget/OknoWidzetu.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -76,10 +76,15 @@ void Delegat::pokazPowitanie() {
     auto* okno = new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     okno->setWindowTitle(QStringLiteral("Tandorn"));
     auto* uklad = new QVBoxLayout(okno);
-    auto* start = new QPushButton(platforma::tekst(QStringLiteral("powitanie.start")), okno);
-    start->setDefault(true);
-    connect(start, &QPushButton::clicked, this, &Delegat::powitanieDalej);
-    uklad->addWidget(start);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSizeConstraint(QLayout::SetFixedSize);
+    uklad->addWidget(new WidokPowitania(
+        [ten = QPointer<Delegat>(this)] {
+            if (ten) {
+                ten->powitanieDalej();
+            }
+        },
+        okno));
     okno->adjustSize();
     if (const QScreen* ekran = QGuiApplication::primaryScreen()) {
         QRect r = okno->frameGeometry();

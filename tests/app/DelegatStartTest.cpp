@@ -1,6 +1,7 @@
 #include "tests/app/ProbaDelegata.h"
 
 #include "Tandorn/nowplaying/Odczyt.h"
+#include "Tandorn/panels/WidokPowitania.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -56,7 +57,9 @@ TEST_F(DelegatTest, FirstRunShowsOnlyTheWelcomeAndPollsNothingUntilItsButton) {
     EXPECT_TRUE(powitanie->isVisible());
     EXPECT_FALSE(odpytuje());
 
-    QPushButton* start = powitanie->findChild<QPushButton*>();
+    auto* widok = powitanie->findChild<WidokPowitania*>();
+    ASSERT_NE(widok, nullptr);
+    QPushButton* start = &widok->przyciskStartu();
     ASSERT_NE(start, nullptr);
     start->click();
     EXPECT_EQ(delegat->oknoPowitania(), nullptr);
