@@ -1,14 +1,37 @@
+#include "Tandorn/app/Delegat.h"
+#include "Tandorn/app/JednaInstancja.h"
+#include "Tandorn/app/Kompozytor.h"
 #include "Tandorn/app/KorzenAplikacji.h"
+#include "Tandorn/app/Wyswietlacz.h"
 
 #include <QApplication>
-#include <QTextStream>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
+    if (const auto blad = wyswietlacz::przygotuj()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(*blad));
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tandorn"));
-    // Every service and state object, made in order and torn down in reverse
-    // when main returns (see KorzenAplikacji.h).
+    // No main window: the widget, the tray item and the panels come and go,
+    // and only the menu's quit entry ends the process.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // One Tandorn per session: a second start hands over and ends here.
+    JednaInstancja instancja;
+    if (const auto status = jednaNaSesje(instancja)) {
+        return *status;
+    }
+
+    // Made in order, torn down in reverse when main returns: the services and
+    // state objects first (see KorzenAplikacji.h), the shell after them.
     KorzenAplikacji korzen;
-    QTextStream(stdout) << "Tandorn: the application window is not built yet; nothing to show.\n";
-    return 0;
+    Kompozytor kompozytor;
+    Delegat delegat(korzen.stan(), korzen.ustawienia(), korzen.aktualizacje(),
+                    korzen.uslugi().zegar, kompozytor);
+    instancja.naPonowneOtwarcie = [&delegat] { delegat.ponowneOtwarcie(); };
+    delegat.poUruchomieniu();
+    return QApplication::exec();
 }
