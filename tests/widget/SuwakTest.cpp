@@ -147,7 +147,7 @@ TEST(Suwak, Obraz) {
         s.setGrubosc(grubosc);
         s.setWartosc(wartosc);
         return pomoc::obraz(
-            QSizeF(200, 10), dpr, [&](QPainter& p) { s.malujDo(p); }, Qt::transparent);
+            QSizeF(200, 10), dpr, [&](QPainter& p) { s.malujDo(p, dpr); }, Qt::transparent);
     };
     const QImage polowa = obraz(0.5, 4, 1);
     // The filled part in the slider's colour, the track white at 0.2, nothing above or below.
