@@ -1,5 +1,6 @@
 #include "Tandorn/panels/PrzyciskMaly.h"
 
+#include "Tandorn/panels/GestoscMalowania.h"
 #include "Tandorn/panels/StylPaneli.h"
 #include "Tandorn/platform/Symbole.h"
 
@@ -20,8 +21,8 @@ constexpr double promien = 5;
 // The menu's chevron: the system symbol, centred in its place, made at the
 // density the painter really draws at (a screen's, or an image's at 2x).
 void rysujSzewron(QPainter& p, const QRectF& pole, const QColor& barwa) {
-    const double dpr = std::max(p.device()->devicePixelRatioF(), p.deviceTransform().m11());
-    const QImage obraz = platforma::symbol(QStringLiteral("chevron.down"), 10, barwa, dpr);
+    const QImage obraz =
+        platforma::symbol(QStringLiteral("chevron.down"), 10, barwa, gestoscMalowania(p));
     if (obraz.isNull()) {
         return;
     }
