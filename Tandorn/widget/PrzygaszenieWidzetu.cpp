@@ -19,17 +19,20 @@ void AnimacjaKrycia::start(double cel, double czas, double teraz) {
     koniec_ = teraz + std::max(0.0, czas);
 }
 
-double AnimacjaKrycia::wartosc(double teraz) const {
-    if (teraz >= koniec_) {
-        return cel_;
+double postepAnimacji(double poczatek, double czas, double teraz) {
+    if (teraz >= poczatek + czas) {
+        return 1;
     }
-    if (teraz <= poczatek_) {
-        return od_;
+    if (teraz <= poczatek) {
+        return 0;
     }
     // Eased in and out, as the platform's implicit view animations are.
-    const double t = (teraz - poczatek_) / (koniec_ - poczatek_);
-    const double s = t * t * (3 - 2 * t);
-    return od_ + (cel_ - od_) * s;
+    const double t = (teraz - poczatek) / czas;
+    return t * t * (3 - 2 * t);
+}
+
+double AnimacjaKrycia::wartosc(double teraz) const {
+    return od_ + (cel_ - od_) * postepAnimacji(poczatek_, koniec_ - poczatek_, teraz);
 }
 
 } // namespace widzet

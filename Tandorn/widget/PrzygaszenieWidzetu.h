@@ -13,6 +13,10 @@ inline constexpr double czasPrzygaszania = 0.25; // fade, seconds
 double alfaDocelowa(Przygaszanie przygaszanie, double sila, bool myszNad, bool panelOtwarty,
                     bool zmianaRozmiaru);
 
+// How far an eased (slow-fast-slow) animation of `czas` seconds begun at `poczatek` is at
+// `teraz`: 0 before it, 1 from its end on.
+double postepAnimacji(double poczatek, double czas, double teraz);
+
 // One opacity moving from one value to another over a duration, read at any moment of an
 // injectable clock (seconds). Before the first start it stands at 1.
 class AnimacjaKrycia {

@@ -14,9 +14,9 @@
 #include "Tandorn/widget/UchwytyRogow.h"
 #include "Tandorn/widget/WidokObrazu.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QVariantAnimation>
 
 namespace widzet {
 
@@ -51,6 +51,9 @@ WidokWidzetu::WidokWidzetu(Stan& stan, const QRectF& ramka, QWidget* rodzic)
              rodzajUkladu(stan.styl() == Styl::none, stan.samaFala()) == RodzajUkladu::bezFali,
              stan.samaFala()) {
     setGeometry(ramka.toRect());
+    if (rodzic) {
+        rodzic->installEventFilter(this);
+    }
     setMouseTracking(true);
     setProperty(wlasnoscKrycia, 1.0);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -81,9 +84,9 @@ WidokWidzetu::WidokWidzetu(Stan& stan, const QRectF& ramka, QWidget* rodzic)
     podpowiedz_->hide();
     uchwyty_ = new UchwytyRogow(this);
 
-    krycieZegar_.setTimerType(Qt::PreciseTimer);
-    krycieZegar_.setInterval(16);
-    connect(&krycieZegar_, &QTimer::timeout, this, [this] { klatkaKrycia(); });
+    zegarAnimacji_.setTimerType(Qt::PreciseTimer);
+    zegarAnimacji_.setInterval(16);
+    connect(&zegarAnimacji_, &QTimer::timeout, this, [this] { klatkaAnimacji(); });
 
     podlaczAkcje();
 
@@ -181,6 +184,13 @@ void WidokWidzetu::glosnosc(double v, bool koniec) {
 void WidokWidzetu::akcjaPodpowiedzi() {
     stan_.otworzUstawieniaZgody(stan_.brakZgodySkryptow() ? QStringLiteral("Privacy_Automation")
                                                           : QStringLiteral("Privacy_AudioCapture"));
+}
+
+bool WidokWidzetu::eventFilter(QObject* obiekt, QEvent* e) {
+    if (obiekt == parentWidget() && e->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+    }
+    return QWidget::eventFilter(obiekt, e);
 }
 
 QWidget* WidokWidzetu::przyciskKorektora() const {

@@ -7,7 +7,6 @@
 #include "Tandorn/widget/TrescWidzetu.h"
 #include "Tandorn/widget/Uklad.h"
 
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,7 +17,6 @@
 
 class QMenu;
 class QScreen;
-class QVariantAnimation;
 class Stan;
 class TDWidokFali;
 
@@ -38,7 +36,8 @@ class Zaslona;
 // hint. It turns clicks and slider drags into player commands, settings changes and calls
 // to the shell; dims itself while the pointer is away; moves its window when dragged in the
 // middle and resizes it from its edges and corners. Every frame comes from Uklad. Made once
-// by the shell, as the child that fills the widget window; main thread only.
+// by the shell as the child of the widget window; it fills that window and follows its
+// size. Main thread only.
 class WidokWidzetu : public QWidget {
     Q_OBJECT
 public:
@@ -81,6 +80,8 @@ public:
     bool myszNad() const { return myszNad_; }
     bool zmianaRozmiaru() const { return zmianaRozmiaru_; }
     bool zegarPostepuDziala() const { return zegarPostepu_ != nullptr; }
+    // A fade or an animated resize is running.
+    bool animacjaTrwa() const { return zegarAnimacji_.isActive(); }
     platforma::OpoznionaPraca& odroczonePrzygaszenie() { return odroczonePrzygaszenie_; }
 
     PrzyciskWidzetu* przycisk(IdPrzycisku id) const { return przyciski_.at(id); }
@@ -101,6 +102,8 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    // Follows the size of the window it fills.
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
@@ -137,7 +140,8 @@ private:
     void krokZmianyRozmiaru(QPointF punktEkranu);
     void koniecZmianyRozmiaru();
     void ustawRamkeOkna(const QRectF& ramkaQt, bool animuj);
-    void klatkaKrycia();
+    // One frame of the running animations (the fade, the window's resize).
+    void klatkaAnimacji();
 
     Stan& stan_;
     WidokObrazu* tloOkladki_;
@@ -168,9 +172,16 @@ private:
     DlawikGlosnosci dlawik_;
     bool odswiezenieZaplanowane_ = false;
 
-    // The fade, read from the monotonic clock on each frame of krycieZegar_.
+    // The fade and the animated resize, read from the monotonic clock on each frame of
+    // zegarAnimacji_, which runs only while one of them does.
     AnimacjaKrycia animacjaKrycia_;
-    QTimer krycieZegar_;
+    struct AnimacjaRamki {
+        QRect od;
+        QRect cel;
+        double poczatek;
+    };
+    std::optional<AnimacjaRamki> animacjaRamki_;
+    QTimer zegarAnimacji_;
 
     // An edge or corner resize: what it started from (y-up frames).
     struct Przeciaganie {
@@ -184,7 +195,6 @@ private:
     // A move of the window done here where the window manager would not do it: the
     // pointer's offset from the window's top left corner.
     std::optional<QPointF> przesuwanie_;
-    QPointer<QVariantAnimation> animacjaRamki_;
 };
 
 } // namespace widzet

@@ -17,14 +17,19 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QVariantAnimation>
 #include <QWindow>
+
+#include <cmath>
 
 namespace widzet {
 
 namespace {
 
-constexpr int czasAnimacjiRamki = 200; // ms
+constexpr double czasAnimacjiRamki = 0.2; // s
+
+int posrednia(int od, int cel, double t) {
+    return static_cast<int>(std::lround(od + (cel - od) * t));
+}
 
 } // namespace
 
@@ -43,22 +48,38 @@ void WidokWidzetu::ustawPrzygaszenie(bool animuj) {
     }
     alfa_ = a;
     animacjaKrycia_.start(a, animuj ? czasPrzygaszania : 0, platforma::sekundyMonotoniczne());
-    klatkaKrycia();
+    klatkaAnimacji();
     // The wave is never faded as a whole: it takes the opacity for its background.
     fala_->setKryciaTla(a);
 }
 
-void WidokWidzetu::klatkaKrycia() {
+void WidokWidzetu::klatkaAnimacji() {
     const double teraz = platforma::sekundyMonotoniczne();
-    setProperty(wlasnoscKrycia, animacjaKrycia_.wartosc(teraz));
-    // One repaint of the view repaints every control over it; the wave repaints itself.
-    update();
-    if (animacjaKrycia_.trwa(teraz)) {
-        if (!krycieZegar_.isActive()) {
-            krycieZegar_.start();
+    const double krycie = animacjaKrycia_.wartosc(teraz);
+    if (property(wlasnoscKrycia).toDouble() != krycie) {
+        setProperty(wlasnoscKrycia, krycie);
+        // One repaint of the view repaints every control over it; the wave repaints itself.
+        update();
+    }
+    if (animacjaRamki_) {
+        const AnimacjaRamki& a = *animacjaRamki_;
+        const double t = postepAnimacji(a.poczatek, czasAnimacjiRamki, teraz);
+        const QRect r(posrednia(a.od.x(), a.cel.x(), t), posrednia(a.od.y(), a.cel.y(), t),
+                      posrednia(a.od.width(), a.cel.width(), t),
+                      posrednia(a.od.height(), a.cel.height(), t));
+        if (t >= 1) {
+            animacjaRamki_.reset();
+        }
+        if (QWidget* w = okno()) {
+            w->setGeometry(r);
+        }
+    }
+    if (animacjaKrycia_.trwa(teraz) || animacjaRamki_) {
+        if (!zegarAnimacji_.isActive()) {
+            zegarAnimacji_.start();
         }
     } else {
-        krycieZegar_.stop();
+        zegarAnimacji_.stop();
     }
 }
 
@@ -174,9 +195,7 @@ void WidokWidzetu::zacznijZmianeRozmiaru(const Strefa& z, QPointF punktEkranu) {
     if (!w) {
         return;
     }
-    if (animacjaRamki_) {
-        animacjaRamki_->stop();
-    }
+    animacjaRamki_.reset();
     przeciaganie_ = Przeciaganie{z, odwrocOsY(QRectF(w->geometry())), odwrocOsY(punktEkranu),
                                  rozmiarMin(), rozmiarMaks(w->screen())};
     zmianaRozmiaru_ = true;
@@ -240,25 +259,13 @@ void WidokWidzetu::ustawRamkeOkna(const QRectF& ramkaQt, bool animuj) {
         return;
     }
     const QRect cel = ramkaQt.toRect();
-    if (animacjaRamki_) {
-        animacjaRamki_->stop(); // deletes itself
-    }
+    animacjaRamki_.reset();
     if (!animuj || cel == w->geometry()) {
         w->setGeometry(cel);
         return;
     }
-    auto* a = new QVariantAnimation(this);
-    a->setStartValue(w->geometry());
-    a->setEndValue(cel);
-    a->setDuration(czasAnimacjiRamki);
-    a->setEasingCurve(QEasingCurve::InOutQuad);
-    connect(a, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-        if (QWidget* okno = this->okno()) {
-            okno->setGeometry(v.toRect());
-        }
-    });
-    animacjaRamki_ = a;
-    a->start(QAbstractAnimation::DeleteWhenStopped);
+    animacjaRamki_ = AnimacjaRamki{w->geometry(), cel, platforma::sekundyMonotoniczne()};
+    klatkaAnimacji();
 }
 
 void WidokWidzetu::przelaczPelny() {

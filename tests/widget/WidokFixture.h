@@ -57,7 +57,7 @@ protected:
 
     // The view in a host window of the given size, laid out.
     widzet::WidokWidzetu& zbuduj(double W, double H) {
-        okno = std::make_unique<QWidget>();
+        okno = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
         okno->setGeometry(300, 200, static_cast<int>(W), static_cast<int>(H));
         widok = new widzet::WidokWidzetu(*stan, QRectF(0, 0, W, H), okno.get());
         // A steady wave, independent of any sound.
@@ -72,6 +72,11 @@ protected:
 
     // Waits for the view's queued refresh and the layout it asks for.
     void przetworz() { chwila(); }
+    // Moves the clock past every running animation and lets their last frame run.
+    void dokonczAnimacje() {
+        zegar.przesun(0.3);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !widok->animacjaTrwa(); }, 2000));
+    }
 
     // The view painted into a transparent image at 2 device pixels a point, written to the
     // test-output folder under `nazwa` when given.
