@@ -71,7 +71,11 @@ protected:
     }
 
     // Waits for the view's queued refresh and the layout it asks for.
-    void przetworz() { chwila(); }
+    void przetworz() {
+        for (int i = 0; i < 3; ++i) {
+            chwila();
+        }
+    }
     // Moves the clock past every running animation and lets their last frame run.
     void dokonczAnimacje() {
         zegar.przesun(0.3);
