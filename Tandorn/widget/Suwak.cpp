@@ -2,6 +2,7 @@
 
 #include "Tandorn/widget/Dostepnosc.h"
 #include "Tandorn/widget/GeometriaKontrolek.h"
+#include "Tandorn/widget/Krycie.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -61,6 +62,7 @@ void Suwak::malujDo(QPainter& p) const {
 
 void Suwak::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setOpacity(krycieWidzetu(this)); // the widget's dimming
     malujDo(p);
 }
 

@@ -207,3 +207,29 @@ TEST_F(WidokMysz, RightClickShowsTheShellsMenuOnlyWhenThereIsOne) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WidokMysz, TheFadeDimsEveryPartButTheWave) {
+    mysz::wejdz(widok, {260, 90});
+    dokonczAnimacje();
+    const QImage jasny = obraz();
+    mysz::wyjdz(widok);
+    widok->odroczonePrzygaszenie().wykonajTeraz();
+    dokonczAnimacje();
+    ASSERT_EQ(widok->krycie(), 0.55);
+    const QImage ciemny = obraz("przygaszony");
+    // Inside the play button's white circle, above its symbol (2 device pixels a point).
+    const QPointF graj = widok->uklad().przyciski[6].r.center() - QPointF(0, 11);
+    ASSERT_EQ(widok->uklad().przyciski[6].id, IdPrzycisku::graj);
+    const QPoint p = (graj * 2).toPoint();
+    EXPECT_EQ(jasny.pixelColor(p).alpha(), 255);
+    EXPECT_LT(ciemny.pixelColor(p).alpha(), 230);
+    // The middle of the wave stays opaque.
+    const QPoint f = (widok->uklad().fala->center() * 2).toPoint();
+    EXPECT_EQ(ciemny.pixelColor(f).alpha(), 255);
+    // The background itself is dimmed.
+    EXPECT_NEAR(ciemny.pixelColor(2 * 260, 2 * 190 / 2).alphaF(), 0.55, 0.02);
+}
+
+} // namespace
