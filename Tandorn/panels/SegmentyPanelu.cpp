@@ -43,8 +43,30 @@ QSize SegmentyPanelu::minimumSizeHint() const {
 }
 
 QRectF SegmentyPanelu::segment(int i) const {
-    const double w = static_cast<double>(width()) / std::max<qsizetype>(1, tytuly_.size());
-    return {i * w, 0, w, static_cast<double>(height())};
+    // Equal segments while every title fits in one; otherwise each gets its
+    // title's width plus an equal share of what is left (or of the shortfall).
+    const qsizetype n = std::max<qsizetype>(1, tytuly_.size());
+    const double szer = width();
+    const double rowny = szer / static_cast<double>(n);
+    const QFontMetricsF m(font());
+    QList<double> naturalne;
+    double suma = 0;
+    bool mieszcza = true;
+    for (const QString& t : tytuly_) {
+        const double w = m.horizontalAdvance(t) + 12;
+        naturalne.append(w);
+        suma += w;
+        mieszcza = mieszcza && w <= rowny;
+    }
+    if (mieszcza) {
+        return {i * rowny, 0, rowny, static_cast<double>(height())};
+    }
+    const double reszta = (szer - suma) / static_cast<double>(n);
+    double x = 0;
+    for (int k = 0; k < i; ++k) {
+        x += naturalne[k] + reszta;
+    }
+    return {x, 0, naturalne.value(i) + reszta, static_cast<double>(height())};
 }
 
 void SegmentyPanelu::paintEvent(QPaintEvent*) {

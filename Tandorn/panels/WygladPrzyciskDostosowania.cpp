@@ -2,11 +2,11 @@
 
 #include "Tandorn/panels/NapisPanelu.h"
 #include "Tandorn/panels/StylPaneli.h"
+#include "Tandorn/platform/Symbole.h"
 #include "Tandorn/platform/Teksty.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 #include <memory>
@@ -16,25 +16,17 @@ namespace {
 constexpr double szerokoscStrzalki = 10;
 constexpr double odstep = 6;
 
-// A small bold chevron pointing down or right, centred in the rectangle.
-void rysujStrzalke(QPainter& p, const QRectF& r, bool wDol, const QColor& kolor) {
-    const QPointF c = r.center();
-    const double a = 3.0;
-    QPainterPath sciezka;
-    if (wDol) {
-        sciezka.moveTo(c.x() - a, c.y() - a / 2);
-        sciezka.lineTo(c.x(), c.y() + a / 2);
-        sciezka.lineTo(c.x() + a, c.y() - a / 2);
-    } else {
-        sciezka.moveTo(c.x() - a / 2, c.y() - a);
-        sciezka.lineTo(c.x() + a / 2, c.y());
-        sciezka.lineTo(c.x() - a / 2, c.y() + a);
+// The chevron symbol (down or right), centred in the rectangle.
+void rysujStrzalke(QPainter& p, const QRectF& r, bool wDol, const QColor& kolor, double dpr) {
+    const QImage obraz = platforma::symbol(
+        wDol ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right"), 8.5, kolor, dpr);
+    if (obraz.isNull()) {
+        return;
     }
-    p.save();
-    p.setPen(QPen(kolor, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(sciezka);
-    p.restore();
+    const QSizeF rozmiar = obraz.deviceIndependentSize();
+    p.drawImage(
+        QPointF(r.center().x() - rozmiar.width() / 2, r.center().y() - rozmiar.height() / 2),
+        obraz);
 }
 
 } // namespace
@@ -49,10 +41,6 @@ WygladPrzyciskDostosowania::WygladPrzyciskDostosowania(QWidget* rodzic)
     naglowek_ = wzor->tekst();
     setAccessibleName(platforma::tekst(QStringLiteral("panel.dostosuj")));
     setAccessibleDescription(platforma::tekst(QStringLiteral("panel.zwiniete")));
-}
-
-QFont WygladPrzyciskDostosowania::czcionkaStylu() const {
-    return font(); // same size, weight, design and spacing as the header
 }
 
 void WygladPrzyciskDostosowania::ustaw(bool rozwiniete, const QString& nazwaStylu) {
@@ -82,14 +70,14 @@ void WygladPrzyciskDostosowania::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect());
     rysujStrzalke(p, QRectF(0, 0, szerokoscStrzalki, r.height()), rozwiniete_,
-                  stylPaneli::biel(isDown() ? 0.8 : 0.55));
+                  stylPaneli::biel(isDown() ? 0.8 : 0.55), devicePixelRatioF());
     const QFontMetricsF m(font());
     double x = szerokoscStrzalki + odstep;
     p.setPen(stylPaneli::biel(0.5));
     p.drawText(QRectF(x, 0, r.width() - x, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
                naglowek_);
     x += m.horizontalAdvance(naglowek_) + odstep;
-    p.setFont(czcionkaStylu());
+    // The style name: the header's font (size, weight, design and spacing), brighter.
     p.setPen(stylPaneli::biel(0.85));
     p.drawText(QRectF(x, 0, std::max(0.0, r.width() - x), r.height()),
                Qt::AlignLeft | Qt::AlignVCenter,

@@ -20,8 +20,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QFont czcionkaStylu() const;
-
     QString naglowek_;
     QString nazwaStylu_;
     bool rozwiniete_ = false;

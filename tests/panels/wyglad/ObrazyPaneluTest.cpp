@@ -1,5 +1,7 @@
 #include "tests/panels/wyglad/PanelFixture.h"
 
+#include <QLocale>
+
 // The panel drawn offscreen in the states a user meets, written to the
 // test-output folder to be looked at, and probed where a fault would show.
 
@@ -42,4 +44,16 @@ TEST_F(PanelTest, ObrazEdytoraBarwIOpcji) {
     ustawienia.setStyl(Styl::wave);
     ustawienia.setStylPaska(QStringLiteral("none"));
     zapisz(QStringLiteral("edytory-wave-bez-paska"));
+}
+
+TEST_F(PanelTest, ObrazPoPolsku) {
+    const QLocale poprzedni;
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    ustawienia.setPaleta(QStringLiteral("custom"));
+    ustawienia.setStyl(Styl::led);
+    model.setDostosujOtwarte(true);
+    otworz();
+    zapisz(QStringLiteral("pl"));
+    QLocale::setDefault(poprzedni);
+    EXPECT_EQ(panel->width(), PanelWygladu::szerokosc); // long Polish texts do not widen it
 }
