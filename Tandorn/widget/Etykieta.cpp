@@ -70,6 +70,7 @@ void Etykieta::setZawijanie(bool zawijanie) {
 void Etykieta::odswiez() {
     nieaktualne_ = true;
     update();
+    Q_EMIT ukladZmieniony();
 }
 
 QList<Etykieta::Linia> Etykieta::ulozLinie(double szerokosc) const {
@@ -172,11 +173,6 @@ void Etykieta::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setOpacity(krycieWidzetu(this)); // the widget's dimming
     malujDo(p);
-}
-
-void Etykieta::resizeEvent(QResizeEvent* zdarzenie) {
-    KontrolkaWidzetu::resizeEvent(zdarzenie);
-    update();
 }
 
 void Etykieta::changeEvent(QEvent* zdarzenie) {

@@ -65,6 +65,12 @@ void PrzyciskWidzetu::nacisnijDostepnie() {
 }
 
 void PrzyciskWidzetu::malujDo(QPainter& p, double dpr) const {
+    const KluczRysunku klucz{rodzaj_,    granice(),  symbol_,  barwaAkcentu_.rgba(),
+                             najechany_, wcisniety_, wlaczony_};
+    pamiec_.maluj(p, size(), dpr, klucz, [&](QPainter& m) { rysuj(m, dpr); });
+}
+
+void PrzyciskWidzetu::rysuj(QPainter& p, double dpr) const {
     const QRectF g = granice();
     const WygladPrzycisku w =
         wygladPrzycisku(rodzaj_, g.size(), {najechany_, wcisniety_, wlaczony_}, barwaAkcentu_);
