@@ -68,6 +68,7 @@ void Etykieta::setZawijanie(bool zawijanie) {
 void Etykieta::odswiez() {
     nieaktualne_ = true;
     update();
+    Q_EMIT ukladZmieniony();
 }
 
 QList<Etykieta::Linia> Etykieta::ulozLinie(double szerokosc) const {
@@ -169,11 +170,6 @@ void Etykieta::malujDo(QPainter& p) const {
 void Etykieta::paintEvent(QPaintEvent*) {
     QPainter p(this);
     malujDo(p);
-}
-
-void Etykieta::resizeEvent(QResizeEvent* zdarzenie) {
-    KontrolkaWidzetu::resizeEvent(zdarzenie);
-    update();
 }
 
 void Etykieta::changeEvent(QEvent* zdarzenie) {

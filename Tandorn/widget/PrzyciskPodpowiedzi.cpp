@@ -18,6 +18,7 @@ PrzyciskPodpowiedzi::PrzyciskPodpowiedzi(QWidget* rodzic)
     napis_->setWyrownanie(Qt::AlignHCenter);
     napis_->setBarwa(QColor::fromRgbF(1, 1, 1, 0.92f));
     napis_->setFont(czcionkaSystemu(12, QFont::Medium));
+    connect(napis_, &Etykieta::ukladZmieniony, this, &PrzyciskPodpowiedzi::ulozNapis);
 }
 
 void PrzyciskPodpowiedzi::nacisnijDostepnie() {
@@ -47,11 +48,6 @@ void PrzyciskPodpowiedzi::malujDo(QPainter& p) const {
 void PrzyciskPodpowiedzi::paintEvent(QPaintEvent*) {
     QPainter p(this);
     malujDo(p);
-}
-
-void PrzyciskPodpowiedzi::resizeEvent(QResizeEvent* zdarzenie) {
-    KontrolkaWidzetu::resizeEvent(zdarzenie);
-    ulozNapis();
 }
 
 // The press is taken (so it does not move the window) and does nothing else.
