@@ -7,6 +7,7 @@
 #include "Tandorn/panels/WidokKorektora.h"
 #include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/settings/Ustawienia.h"
+#include "tests/nowplaying/UslugiTestowe.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,10 +55,11 @@ struct Scena {
     explicit Scena(const QString& folder)
         : katalog(folder + QStringLiteral("/tandorn-bench-XXXXXX")),
           magazyn(katalog.filePath(QStringLiteral("ustawienia.json"))), ustawienia(magazyn),
-          stan(ustawienia, silnik), panel{stan, ustawienia, model} {}
+          stan(ustawienia, silnik, uslugi), panel{stan, ustawienia, model} {}
 
     QTemporaryDir katalog;
     CichySilnik silnik;
+    UslugiTestowe uslugi;
     platforma::MagazynUstawien magazyn;
     Ustawienia ustawienia;
     Stan stan;

@@ -27,8 +27,10 @@
 //   5. `Stan` (settings, engine, services); its player script thread starts;
 //   6. `Aktualizacje` (store, client, clock).
 // Nothing is started here: the shell calls stan().start() and
-// aktualizacje().start() once its windows exist, and hands the live wave its
-// levels with TDWidokFali::zSilnika(korzen.silnik()).
+// aktualizacje().start() once its windows exist. Wave views read the levels
+// they are given: the widget's reads Stan::poziomyFali; any other (the
+// status-bar wave) gets stan().poziomyFali or TDWidokFali::zSilnika(silnik())
+// and the clock uslugi().zegar.
 //
 // Teardown is the reverse, by member order: the shell's own objects (windows,
 // tray item, the views reading the engine) must be gone first; then

@@ -79,6 +79,12 @@ public:
     bool korektorWlaczony() const;
     TDOpcjeFali opcjeDla(Styl s) const;
 
+    // The engine's 64 display levels for a frame at host seconds `czas` (the
+    // wave views' source: TDWidokFali::setZrodloPoziomow).
+    void poziomyFali(double czas, bool pomocniczy, float* wynik) const {
+        silnik_.poziomy(czas, pomocniczy, wynik);
+    }
+
     Ustawienia& ustawienia() const { return ustawienia_; }
     Odtwarzacze& odtwarzacze() { return odtwarzacze_; }
     // The clock the state reads (now, for a reading's position).
