@@ -53,7 +53,6 @@ void ElementStatusu::odswiezPasek(const WejsciePaska& w) {
             falaPaska_.reset();
         }
         wysylka_->anuluj();
-        czekajacy_ = QImage();
         if (pasek_.dlugosc()) {
             pasek_.ustawDlugosc(std::nullopt);
         }
@@ -70,7 +69,11 @@ void ElementStatusu::odswiezPasek(const WejsciePaska& w) {
     if (!falaPaska_) {
         // Never shown itself: it draws into the images the tray shows.
         falaPaska_ = std::make_unique<FalaPaska>(QRect(QPoint(0, 0), rozmiar));
-        connect(falaPaska_.get(), &FalaPaska::nowyObraz, this, &ElementStatusu::przyjmijObraz);
+        // The tray shows at most kNaSekunde pictures a second; a faster frame
+        // clock would only compute frames nobody sees.
+        falaPaska_->fala()->setMaksFps(static_cast<qint64>(DawkowanieObrazow::kNaSekunde));
+        // A picture is made only for the frames that go to the tray.
+        connect(falaPaska_->fala(), &TDWidokFali::poKlatce, this, &ElementStatusu::poKlatce);
     } else if (falaPaska_->size() != rozmiar) {
         falaPaska_->resize(rozmiar);
     }
@@ -90,7 +93,7 @@ void ElementStatusu::odswiezPasek(const WejsciePaska& w) {
         if (ikonaWPasku_) {
             ikonaWPasku_ = false;
             dawkowanie_.wyslano(zegar_.monotoniczne());
-            wyslij(falaPaska_->obraz());
+            wyslij(falaPaska_->obraz(pasek_.skala()));
         }
     } else if (!ikonaWPasku_ && !powrotIkony_->czeka()) {
         const QPointer<ElementStatusu> slaby(this);
@@ -104,30 +107,27 @@ void ElementStatusu::odswiezPasek(const WejsciePaska& w) {
 
 void ElementStatusu::wrocDoIkony() {
     wysylka_->anuluj();
-    czekajacy_ = QImage();
     pasek_.pokazIkone();
     ikonaWPasku_ = true;
 }
 
-void ElementStatusu::przyjmijObraz(const QImage& obraz) {
-    if (ikonaWPasku_) {
+void ElementStatusu::poKlatce() {
+    if (ikonaWPasku_ || !falaPaska_) {
         return;
     }
     const double t = zegar_.monotoniczne();
     if (dawkowanie_.mozna(t)) {
         wysylka_->anuluj();
-        czekajacy_ = QImage();
-        wyslij(obraz);
+        wyslij(falaPaska_->obraz(pasek_.skala()));
         return;
     }
-    czekajacy_ = obraz;
+    // Too soon: the latest frame goes when its turn comes.
     if (!wysylka_->czeka()) {
         const QPointer<ElementStatusu> slaby(this);
         wysylka_->zaplanuj(dawkowanie_.czekaj(t), [slaby] {
-            if (slaby && !slaby->ikonaWPasku_ && !slaby->czekajacy_.isNull()) {
-                const double teraz = slaby->zegar_.monotoniczne();
-                slaby->dawkowanie_.wyslano(teraz);
-                slaby->wyslij(std::exchange(slaby->czekajacy_, QImage()));
+            if (slaby && !slaby->ikonaWPasku_ && slaby->falaPaska_) {
+                slaby->dawkowanie_.wyslano(slaby->zegar_.monotoniczne());
+                slaby->wyslij(slaby->falaPaska_->obraz(slaby->pasek_.skala()));
             }
         });
     }

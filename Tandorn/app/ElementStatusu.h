@@ -63,7 +63,7 @@ public:
     long long wyslaneObrazy() const { return wyslane_; }
 
 private:
-    void przyjmijObraz(const QImage& obraz);
+    void poKlatce();
     void wyslij(const QImage& obraz);
     void wrocDoIkony();
 
@@ -74,6 +74,5 @@ private:
     std::unique_ptr<FalaPaska> falaPaska_;
     bool ikonaWPasku_ = true;
     DawkowanieObrazow dawkowanie_;
-    QImage czekajacy_;
     long long wyslane_ = 0;
 };

@@ -15,6 +15,8 @@ public:
     virtual void ustawDlugosc(std::optional<int> szerokosc) = 0;
     // The item's height in points (the tray's icon height).
     virtual int wysokosc() const = 0;
+    // Pixels a point of the tray's pictures.
+    virtual double skala() const = 0;
     virtual void pokazIkone() = 0;
     virtual void pokazObraz(const QImage& obraz) = 0;
 };

@@ -9,6 +9,9 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QSystemTrayIcon>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace {
 // The icon height of the usual panels, used until the tray says otherwise.
@@ -57,6 +60,7 @@ void TacaSystemowa::ustawDlugosc(std::optional<int> szerokosc) {
         return;
     }
     dlugosc_ = szerokosc;
+    poszerzOknoX11();
     if (ikonaPokazana_) {
         // The icon is centred in the new width.
         ikonaPokazana_ = false;
@@ -64,9 +68,37 @@ void TacaSystemowa::ustawDlugosc(std::optional<int> szerokosc) {
     }
 }
 
+QWidget* TacaSystemowa::oknoX11() {
+    for (QWidget* okno : QApplication::topLevelWidgets()) {
+        if (qstrcmp(okno->metaObject()->className(), "QSystemTrayIconSys") == 0) {
+            return okno;
+        }
+    }
+    return nullptr;
+}
+
+void TacaSystemowa::poszerzOknoX11() {
+    // In the X11 tray the item is a small window of Qt's own that the tray
+    // embeds; it asks for a square of the tray's height. Asking for the item's
+    // width lets trays that honour the request show the wave unscaled.
+    if (QWidget* okno = oknoX11()) {
+        const int h = std::max(okno->height(), 22);
+        const int w = dlugosc_.value_or(h);
+        okno->setMinimumSize(w, std::min(okno->minimumHeight(), h));
+        okno->resize(w, okno->height());
+    }
+}
+
 int TacaSystemowa::wysokosc() const {
     const int h = ikona_->geometry().height();
     return h > 0 ? h : kWysokoscDomyslna;
+}
+
+double TacaSystemowa::skala() const {
+    // The X11 tray draws at the screen's own scale; a StatusNotifier host may
+    // show the item on a high-density screen, so it gets pictures at 2.
+    const QWidget* okno = oknoX11();
+    return okno ? okno->devicePixelRatio() : 2.0;
 }
 
 void TacaSystemowa::pokazIkone() {
@@ -76,7 +108,7 @@ void TacaSystemowa::pokazIkone() {
     const int h = wysokosc();
     const QSize rozmiar(dlugosc_.value_or(h), h);
     const QColor barwa = QApplication::palette().color(QPalette::Active, QPalette::WindowText);
-    ikona_->setIcon(QIcon(QPixmap::fromImage(obrazIkonyPaska(rozmiar, barwa))));
+    ikona_->setIcon(QIcon(QPixmap::fromImage(obrazIkonyPaska(rozmiar, barwa, skala()))));
     ikonaPokazana_ = true;
 }
 

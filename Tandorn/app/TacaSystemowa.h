@@ -10,6 +10,7 @@
 
 class QMenu;
 class QSystemTrayIcon;
+class QWidget;
 
 // The tray item on the desktop: a QSystemTrayIcon (a StatusNotifierItem for
 // panels that host them, else an icon in the X11 system tray) showing the
@@ -26,6 +27,7 @@ public:
     std::optional<int> dlugosc() const override { return dlugosc_; }
     void ustawDlugosc(std::optional<int> szerokosc) override;
     int wysokosc() const override;
+    double skala() const override;
     void pokazIkone() override;
     void pokazObraz(const QImage& obraz) override;
 
@@ -38,6 +40,9 @@ public:
 
 private:
     void pokazGdyJestHost();
+    void poszerzOknoX11();
+    // Qt's window for the item in an X11 tray, when that is where it lives.
+    static QWidget* oknoX11();
 
     QMenu& menu_;
     QSystemTrayIcon* ikona_;

@@ -16,6 +16,7 @@ public:
         ++zmianyDlugosci;
     }
     int wysokosc() const override { return 22; }
+    double skala() const override { return 2; }
     void pokazIkone() override {
         ikona = true;
         ++ikony;
@@ -171,44 +172,49 @@ TEST_F(StatusTest, OptionsGapIsNarrowedAndColoursApplied) {
     EXPECT_EQ(f->barwaSzczytow(), QColor(0, 255, 0));
 }
 
-TEST_F(StatusTest, ImagesAreCappedAtThirtyASecondAndTheLastOneArrives) {
+TEST_F(StatusTest, ImagesAreCappedAtThirtyASecondAndTheLastFrameArrives) {
     element.odswiezPasek(fala(true));
     const int naPoczatku = pasek.obrazy;
+    TDWidokFali* f = element.falaPaska()->fala();
     // 120 frames a second for two seconds.
-    QImage ostatnia;
     for (int i = 0; i < 240; ++i) {
         czas.przesun(1.0 / 120);
-        ostatnia = QImage(4, 4, QImage::Format_ARGB32);
-        ostatnia.fill(QColor(i, 0, 0));
-        Q_EMIT element.falaPaska()->nowyObraz(ostatnia);
+        Q_EMIT f->poKlatce();
     }
-    czas.przesun(0.1);
     const int wyslane = pasek.obrazy - naPoczatku;
     EXPECT_LE(wyslane, 61);
     EXPECT_GE(wyslane, 55);
-    EXPECT_EQ(pasek.ostatni, ostatnia);
+    // The frame held back at the end goes when its turn comes.
+    czas.przesun(0.1);
+    EXPECT_EQ(pasek.obrazy - naPoczatku, wyslane + 1);
     EXPECT_EQ(element.wyslaneObrazy(), pasek.obrazy);
+    EXPECT_EQ(pasek.ostatni.size(), QSize(34, 22) * 2); // the item's size at 2 pixels a point
 
     // Frames that come slower than the cap all go at once.
     const int przed = pasek.obrazy;
     for (int i = 0; i < 10; ++i) {
         czas.przesun(0.05);
-        Q_EMIT element.falaPaska()->nowyObraz(ostatnia);
+        Q_EMIT f->poKlatce();
     }
     EXPECT_EQ(pasek.obrazy - przed, 10);
 }
 
 TEST_F(StatusTest, NoImagesReachTheIconAndAHeldFrameIsDroppedWithIt) {
     element.odswiezPasek(fala(true));
-    QImage obraz(4, 4, QImage::Format_ARGB32);
-    obraz.fill(Qt::red);
-    Q_EMIT element.falaPaska()->nowyObraz(obraz);
-    Q_EMIT element.falaPaska()->nowyObraz(obraz); // held back
+    TDWidokFali* f = element.falaPaska()->fala();
+    Q_EMIT f->poKlatce(); // held back: the first picture went a moment ago
+    element.odswiezPasek(ikona());
+    czas.przesun(1);
+    EXPECT_EQ(pasek.obrazy, 1);
+    EXPECT_TRUE(pasek.ikona);
+
+    element.odswiezPasek(fala(true));
+    f = element.falaPaska()->fala();
     element.odswiezPasek(fala(false));
     czas.przesun(0.6);
     ASSERT_EQ(element.stan(), S::ikona);
     const int obrazy = pasek.obrazy;
-    Q_EMIT element.falaPaska()->nowyObraz(obraz);
+    Q_EMIT f->poKlatce();
     czas.przesun(1);
     EXPECT_EQ(pasek.obrazy, obrazy);
     EXPECT_TRUE(pasek.ikona);
