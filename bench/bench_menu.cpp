@@ -66,7 +66,7 @@ BENCHMARK(BM_StanMenu)->Unit(benchmark::kMicrosecond);
 // The widget's context menu: a new QMenu with its submenus.
 static void BM_ZbudujMenu(benchmark::State& state) {
     for (auto _ : state) {
-        std::unique_ptr<QMenu> m(swiat().menu.zbudujMenu());
+        std::unique_ptr<QMenu> m = swiat().menu.zbudujMenu();
         benchmark::DoNotOptimize(m.get());
     }
 }

@@ -31,8 +31,8 @@ int ElementStatusu::szerokosc(SzerokoscPaska s) {
 }
 
 ElementStatusu::ElementStatusu(PowierzchniaPaska& pasek, const platforma::Zegar& zegar,
-                               std::unique_ptr<Opoznienie> powrot,
-                               std::unique_ptr<Opoznienie> wysylka, QObject* rodzic)
+                               std::unique_ptr<Odroczenie> powrot,
+                               std::unique_ptr<Odroczenie> wysylka, QObject* rodzic)
     : QObject(rodzic), pasek_(pasek), zegar_(zegar), powrotIkony_(std::move(powrot)),
       wysylka_(std::move(wysylka)) {}
 

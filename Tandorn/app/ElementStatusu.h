@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Tandorn/app/DawkowanieObrazow.h"
-#include "Tandorn/app/Opoznienie.h"
+#include "Tandorn/panels/Odroczenie.h"
 #include "Tandorn/settings/Wyliczenia.h"
 #include "Tandorn/wave/TDOpcjeFali.h"
 
@@ -49,7 +49,7 @@ public:
     // `powrot` runs the return to the icon, `wysylka` a held-back frame; the
     // clock times the images.
     ElementStatusu(PowierzchniaPaska& pasek, const platforma::Zegar& zegar,
-                   std::unique_ptr<Opoznienie> powrot, std::unique_ptr<Opoznienie> wysylka,
+                   std::unique_ptr<Odroczenie> powrot, std::unique_ptr<Odroczenie> wysylka,
                    QObject* rodzic = nullptr);
     ~ElementStatusu() override;
 
@@ -69,8 +69,8 @@ private:
 
     PowierzchniaPaska& pasek_;
     const platforma::Zegar& zegar_;
-    std::unique_ptr<Opoznienie> powrotIkony_;
-    std::unique_ptr<Opoznienie> wysylka_;
+    std::unique_ptr<Odroczenie> powrotIkony_;
+    std::unique_ptr<Odroczenie> wysylka_;
     std::unique_ptr<FalaPaska> falaPaska_;
     bool ikonaWPasku_ = true;
     DawkowanieObrazow dawkowanie_;

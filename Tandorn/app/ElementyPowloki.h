@@ -10,35 +10,42 @@
 #include <memory>
 
 class Aktualizacje;
+class Delegat;
 class ElementStatusu;
 class Stan;
 class TacaSystemowa;
-class Ustawienia;
 
 namespace platforma {
 class OtwieraczAdresow;
 class Zegar;
 } // namespace platforma
 
-// The shell's tray item, menu and popovers, owned by the delegate as one
-// piece. The delegate calls odswiezPasek after every state change, gives the
-// widget zbudujMenu as its context menu and pokazPanel / pokazKorektor as its
-// button actions, and closes the popover before hiding the widget.
+// The shell's tray item, menu and popovers as one piece beside the delegate.
+// podlacz() gives the delegate its hooks: the tray item is created at
+// start-up step 3 and follows every state change, the widget's right click
+// gets a fresh menu, its buttons open the popovers, and hiding the widget
+// closes the open popover. Main thread only.
 class ElementyPowloki : public QObject {
     Q_OBJECT
 public:
-    // `dzialania` are the delegate's side of the menu; its pokazPanel and
-    // pokazKorektor are filled in here. `zTaca` false leaves out the tray item
-    // (tests of the menu and popovers).
+    // `dzialania`: the rest of the shell, as the menu sees it (its pokazPanel
+    // and pokazKorektor are filled in here). `panele`: builds the panels;
+    // empty for the appearance and equalizer panels themselves.
     ElementyPowloki(Stan& stan, Aktualizacje& aktualizacje, platforma::OtwieraczAdresow& adresy,
                     const platforma::Zegar& zegar, DzialaniaPowloki dzialania,
-                    Popovery::Fabryka panele, bool zTaca = true, QObject* rodzic = nullptr);
+                    Popovery::Fabryka panele = {}, QObject* rodzic = nullptr);
     ~ElementyPowloki() override;
 
-    // The tray item follows the state (run at the end of every state change).
+    // The menu's view of the delegate.
+    static DzialaniaPowloki dzialaniaDelegata(Delegat& delegat);
+    // Installs the hooks in the delegate (before its start-up runs).
+    void podlacz(Delegat& delegat);
+
+    // The tray item with its menu (start-up step 3); once.
+    void utworzElementStatusu();
+    // The tray item follows the state (after every state change).
     void odswiezPasek();
-    // The widget's context menu, afresh (it deletes itself when closed).
-    QMenu* zbudujMenu() { return menu_->zbudujMenu(); }
+    std::unique_ptr<QMenu> zbudujMenu() { return menu_->zbudujMenu(); }
     void pokazPanel(QWidget* kotwica) { popovery_.pokazPanel(kotwica); }
     void pokazKorektor(QWidget* kotwica) { popovery_.pokazKorektor(kotwica); }
     void zamknijPopover() { popovery_.zamknij(); }
@@ -51,7 +58,10 @@ public:
     ElementStatusu* status() const { return status_.get(); }
 
 private:
+    Popovery::Fabryka panele(Popovery::Fabryka dane, std::function<void(QSizeF)> ustawRozmiar);
+
     Stan& stan_;
+    const platforma::Zegar& zegar_;
     QMenu menuTacy_;
     ElementLogowania logowanie_;
     Popovery popovery_;

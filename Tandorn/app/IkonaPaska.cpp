@@ -1,10 +1,11 @@
 #include "Tandorn/app/IkonaPaska.h"
 
+#include "Tandorn/platform/Symbole.h"
+
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 
 QImage obrazIkonyPaska(QSize rozmiar, const QColor& barwa, double skala) {
     QImage obraz(rozmiar * skala, QImage::Format_ARGB32_Premultiplied);
@@ -13,25 +14,16 @@ QImage obrazIkonyPaska(QSize rozmiar, const QColor& barwa, double skala) {
     if (rozmiar.isEmpty()) {
         return obraz;
     }
-    // The symbol is a square of the item's height (at most 18 points), centred.
-    constexpr std::array<double, 7> wysokosci{0.32, 0.62, 1.0, 0.7, 0.44, 0.82, 0.36};
-    const double bok = std::min<double>({18.0, rozmiar.height() - 4.0, rozmiar.width() - 4.0});
-    if (bok <= 2) {
+    // The symbol at the size of a menu-bar symbol, smaller in a low item.
+    const double punkty = std::clamp(rozmiar.height() - 8.0, 6.0, 16.0);
+    const QImage symbol = platforma::symbol(QStringLiteral("waveform"), punkty, barwa, skala);
+    if (symbol.isNull()) {
         return obraz;
     }
-    const double x0 = (rozmiar.width() - bok) / 2;
-    const double srodek = rozmiar.height() / 2.0;
-    const double krok = bok / wysokosci.size();
-    const double grubosc = krok * 0.58;
-
+    const QSizeF s = symbol.deviceIndependentSize();
     QPainter p(&obraz);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(barwa);
-    for (std::size_t i = 0; i < wysokosci.size(); ++i) {
-        const double h = std::max(grubosc, wysokosci[i] * bok);
-        const QRectF slupek(x0 + i * krok + (krok - grubosc) / 2, srodek - h / 2, grubosc, h);
-        p.drawRoundedRect(slupek, grubosc / 2, grubosc / 2);
-    }
+    p.drawImage(QPointF(std::round((rozmiar.width() - s.width()) / 2 * skala) / skala,
+                        std::round((rozmiar.height() - s.height()) / 2 * skala) / skala),
+                symbol);
     return obraz;
 }

@@ -39,7 +39,10 @@ MenuPowloki::MenuPowloki(Ustawienia& ustawienia, Stan& stan, Aktualizacje& aktua
     uzupelnij(d_.pokazPanel, [](QWidget*) {});
     uzupelnij(d_.pokazKorektor, [](QWidget*) {});
     uzupelnij(d_.ustawRozmiar, [](QSizeF) {});
-    uzupelnij(d_.jedenPulpit, [](bool) {});
+    uzupelnij(d_.przelaczJedenPulpit, [this] {
+        ustawienia_.d().setBool(!ustawienia_.d().boolForKey(kJedenPulpit), kJedenPulpit);
+        d_.poZmianieStanu();
+    });
     uzupelnij(d_.zakoncz, [] { QCoreApplication::quit(); });
     uruchomProgram = [](const QString& program, const QStringList& argumenty) {
         return QProcess::startDetached(program, argumenty);
@@ -63,9 +66,8 @@ StanMenu MenuPowloki::stanMenu() const {
     return s;
 }
 
-QMenu* MenuPowloki::zbudujMenu() {
-    auto* menu = new QMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+std::unique_ptr<QMenu> MenuPowloki::zbudujMenu() {
+    auto menu = std::make_unique<QMenu>();
     dodaj(*menu, opisMenu(stanMenu()));
     return menu;
 }
@@ -161,7 +163,7 @@ void MenuPowloki::wykonaj(AkcjaMenu akcja, const QString& argument) {
         przelaczLogowanie();
         return;
     case AkcjaMenu::jedenPulpit:
-        przelaczJedenPulpit();
+        d_.przelaczJedenPulpit();
         return;
     case AkcjaMenu::aktualizacje:
         aktualizacje_.ustawWlaczone(!aktualizacje_.wlaczone());
@@ -204,11 +206,4 @@ void MenuPowloki::przelaczLogowanie() {
     if (blad) {
         platforma::loguj(QStringLiteral("Tandorn: otwieranie przy logowaniu: ") + *blad);
     }
-}
-
-void MenuPowloki::przelaczJedenPulpit() {
-    const bool nowy = !ustawienia_.d().boolForKey(kJedenPulpit);
-    ustawienia_.d().setBool(nowy, kJedenPulpit);
-    d_.jedenPulpit(nowy);
-    d_.poZmianieStanu();
 }

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Aktualizacje;
@@ -30,9 +31,9 @@ struct DzialaniaPowloki {
     std::function<void(QWidget* kotwica)> pokazPanel;
     std::function<void(QWidget* kotwica)> pokazKorektor;
     std::function<void(QSizeF rozmiar)> ustawRozmiar;
-    // The window side of switching one-desktop mode (ordered out, opaque,
-    // taking clicks, its desktop rule for the new mode).
-    std::function<void(bool jedenPulpit)> jedenPulpit;
+    // Switches one-desktop mode: stores the new "jedenPulpit", takes the
+    // window off, gives it the new desktop rule and runs poZmianieStanu.
+    std::function<void()> przelaczJedenPulpit;
     std::function<void()> zakoncz;
 };
 
@@ -49,8 +50,8 @@ public:
 
     // The state the menu shows, read now.
     StanMenu stanMenu() const;
-    // A new menu (no parent; it deletes itself when closed).
-    QMenu* zbudujMenu();
+    // A new menu, owned by the caller.
+    std::unique_ptr<QMenu> zbudujMenu();
     // Empties `menu` and fills it afresh (the tray menu's aboutToShow).
     void wypelnij(QMenu& menu);
     // The tray item's menu, refilled every time it is about to show.
@@ -67,7 +68,6 @@ public:
 private:
     void dodaj(QMenu& menu, const QList<PozycjaMenu>& opis);
     void przelaczLogowanie();
-    void przelaczJedenPulpit();
     void pokazZPanelem(bool korektor);
 
     Ustawienia& ustawienia_;

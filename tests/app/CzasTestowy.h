@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tandorn/app/Opoznienie.h"
+#include "Tandorn/panels/Odroczenie.h"
 #include "Tandorn/platform/Zegar.h"
 
 #include <QDateTime>
@@ -40,10 +40,10 @@ public:
         t_ = cel;
     }
 
-    std::unique_ptr<Opoznienie> opoznienie() { return std::make_unique<Zadanie>(*this); }
+    std::unique_ptr<Odroczenie> opoznienie() { return std::make_unique<Zadanie>(*this); }
 
 private:
-    struct Zadanie final : Opoznienie {
+    struct Zadanie final : Odroczenie {
         explicit Zadanie(CzasTestowy& c) : czas(c) { czas.zadania_.push_back(this); }
         ~Zadanie() override { std::erase(czas.zadania_, this); }
         void zaplanuj(double sekundy, std::function<void()> p) override {

@@ -28,7 +28,7 @@ protected:
 
     // Chooses the entry with this action (and argument) in a freshly built menu.
     void wybierz(AkcjaMenu akcja, const QString& argument = {}) {
-        std::unique_ptr<QMenu> m(menu().zbudujMenu());
+        std::unique_ptr<QMenu> m = menu().zbudujMenu();
         const QList<PozycjaMenu> opis = opisMenu(menu().stanMenu());
         ASSERT_TRUE(wybierzW(*m, opis, akcja, argument)) << static_cast<int>(akcja);
     }
@@ -82,7 +82,7 @@ TEST_F(MenuTest, BuiltMenuShowsTheDescriptionOfTheMoment) {
     znanaAktualizacja();
     ustawienia.setStylPaska(QStringLiteral("none"));
     ustawienia.setWidoczny(false);
-    std::unique_ptr<QMenu> m(menu().zbudujMenu());
+    std::unique_ptr<QMenu> m = menu().zbudujMenu();
     const StanMenu s = menu().stanMenu();
     EXPECT_EQ(s.wersjaAktualizacji, QStringLiteral("2.0.0"));
     EXPECT_FALSE(s.widoczny);
@@ -165,15 +165,20 @@ TEST_F(MenuTest, StatusBarEntriesWriteTheirSettings) {
     EXPECT_TRUE(powloka.wywolania.isEmpty());
 }
 
-TEST_F(MenuTest, OneDesktopFlipsTheStoredKeyThenTheWindow) {
+TEST_F(MenuTest, OneDesktopAsksTheShellAndShowsTheStoredMode) {
     wybierz(AkcjaMenu::jedenPulpit);
-    EXPECT_TRUE(magazyn.boolForKey(QStringLiteral("jedenPulpit")));
-    EXPECT_EQ(powloka.wywolania, (QStringList{"jedenPulpit:1", "poZmianieStanu"}));
+    EXPECT_EQ(powloka.wywolania, QStringList{"przelaczJedenPulpit"});
+    EXPECT_FALSE(menu().stanMenu().jedenPulpit);
+    magazyn.setBool(true, QStringLiteral("jedenPulpit"));
     EXPECT_TRUE(menu().stanMenu().jedenPulpit);
-    powloka.wywolania.clear();
-    wybierz(AkcjaMenu::jedenPulpit);
+}
+
+TEST_F(MenuTest, WithoutAShellOneDesktopStillFlipsTheStoredKey) {
+    MenuPowloki sam(ustawienia, stan, *aktualizacje, logowanie, adresy, DzialaniaPowloki{});
+    sam.wykonaj(AkcjaMenu::jedenPulpit, {});
+    EXPECT_TRUE(magazyn.boolForKey(QStringLiteral("jedenPulpit")));
+    sam.wykonaj(AkcjaMenu::jedenPulpit, {});
     EXPECT_FALSE(magazyn.boolForKey(QStringLiteral("jedenPulpit")));
-    EXPECT_EQ(powloka.wywolania, (QStringList{"jedenPulpit:0", "poZmianieStanu"}));
 }
 
 TEST_F(MenuTest, UpdateEntriesReachTheVersionCheck) {
@@ -229,13 +234,12 @@ TEST_F(MenuTest, OpenAtLoginTogglesTheEntryAndLogsAFailure) {
 }
 
 TEST_F(MenuTest, ActionsOfAMenuOutlivingItsBuilderDoNothing) {
-    QMenu* m = menu().zbudujMenu();
+    std::unique_ptr<QMenu> m = menu().zbudujMenu();
     menu_.reset();
     for (QAction* a : m->actions()) {
         a->trigger();
     }
     EXPECT_TRUE(powloka.wywolania.isEmpty());
-    delete m;
 }
 
 } // namespace

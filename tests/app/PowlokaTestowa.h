@@ -62,9 +62,7 @@ struct ZapisPowloki {
             rozmiar = r;
             wywolania << QStringLiteral("ustawRozmiar");
         };
-        d.jedenPulpit = [this](bool j) {
-            wywolania << (j ? QStringLiteral("jedenPulpit:1") : QStringLiteral("jedenPulpit:0"));
-        };
+        d.przelaczJedenPulpit = [this] { wywolania << QStringLiteral("przelaczJedenPulpit"); };
         d.zakoncz = [this] { wywolania << QStringLiteral("zakoncz"); };
         return d;
     }

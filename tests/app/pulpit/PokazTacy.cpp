@@ -18,7 +18,6 @@
 #include "tests/nowplaying/AtrapaSilnika.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QSocketNotifier>
 #include <QSystemTrayIcon>
 #include <QTextStream>
@@ -74,8 +73,8 @@ int main(int argc, char** argv) {
         wypisz(QStringLiteral("zakoncz"));
         QCoreApplication::quit();
     };
-    ElementyPowloki elementy(stan, aktualizacje, adresy, platforma::zegar(), std::move(d),
-                             [](RodzajPanelu) { return new QLabel(QStringLiteral("panel")); });
+    ElementyPowloki elementy(stan, aktualizacje, adresy, platforma::zegar(), std::move(d));
+    elementy.utworzElementStatusu();
 
     WejsciePaska w;
     auto odswiez = [&] { elementy.status()->odswiezPasek(w); };

@@ -4,19 +4,19 @@
 
 #include <functional>
 
-// A cancellable piece of main-thread work run once after a delay; scheduling
-// again replaces the pending work. Behind an interface so that tests run it
-// on a clock they move.
-class Opoznienie {
+// One piece of work run once after a delay, cancellable until it runs;
+// scheduling again replaces what was pending. The panels' delayed work goes
+// through this interface so tests can run it by a clock they move.
+class Odroczenie {
 public:
-    virtual ~Opoznienie() = default;
+    virtual ~Odroczenie() = default;
     virtual void zaplanuj(double sekundy, std::function<void()> praca) = 0;
     virtual void anuluj() = 0;
     virtual bool czeka() const = 0;
 };
 
-// The event loop's timers.
-class OpoznienieQt final : public Opoznienie {
+// The real one: the main queue's cancellable delayed work.
+class OdroczenieGlowne final : public Odroczenie {
 public:
     void zaplanuj(double sekundy, std::function<void()> praca) override {
         praca_.zaplanuj(sekundy, std::move(praca));
