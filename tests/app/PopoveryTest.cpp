@@ -1,9 +1,12 @@
 #include "Tandorn/app/Popovery.h"
+#include "Tandorn/app/ElementyPowloki.h"
 #include "Tandorn/app/PolozenieDymka.h"
 #include "tests/app/PowlokaTestowa.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -124,6 +127,47 @@ TEST_F(PopoveryTest, ThePopoverTakesTheKeyboardAtOnce) {
     popovery.pokazPanel(&kotwica);
     Dymek* d = popovery.popover();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == d; }, 2000));
+}
+
+} // namespace
+
+namespace {
+
+QString wyjscie() {
+    const QString k = qEnvironmentVariable("TANDORN_TEST_OUTPUT", QDir::tempPath());
+    QDir().mkpath(k);
+    return k;
+}
+
+// The real panels in their popovers, over a dark widget stand-in, saved for a person to look at.
+TEST_F(PowlokaTest, RealPanelsInPopoversArePictured) {
+    QWidget widzet;
+    widzet.setGeometry(140, 400, 520, 180);
+    widzet.setStyleSheet(QStringLiteral("background: #202020"));
+    widzet.show();
+    ElementyPowloki elementy(stan, *aktualizacje, adresy, czas, powloka.dzialania());
+    for (const auto& [rodzaj, nazwa] :
+         {std::pair{RodzajPanelu::wyglad, "popover-wyglad.png"},
+          std::pair{RodzajPanelu::korektor, "popover-korektor.png"}}) {
+        if (rodzaj == RodzajPanelu::wyglad) {
+            elementy.pokazPanel(&widzet);
+        } else {
+            elementy.pokazKorektor(&widzet);
+        }
+        Dymek* d = elementy.popovery().popover();
+        ASSERT_NE(d, nullptr);
+        QTest::qWait(50);
+        EXPECT_GT(d->width(), 300);
+        EXPECT_GT(d->height(), 150);
+        const QImage obraz = d->grab().toImage();
+        EXPECT_TRUE(obraz.save(wyjscie() + u'/' + QString::fromLatin1(nazwa)));
+        // Kept on the screen, however large the panel.
+        const QRect ekran = widzet.screen()->availableGeometry();
+        if (d->height() <= ekran.height()) {
+            EXPECT_TRUE(ekran.contains(d->geometry())) << d->geometry().y();
+        }
+    }
+    EXPECT_TRUE(stan.panelOtwarty());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/platform/OtwieranieAdresow.h"
 #include "Tandorn/settings/Ustawienia.h"
+#include "tests/app/CzasTestowy.h"
 #include "tests/nowplaying/AtrapaSilnika.h"
 
 #include <QSizeF>
@@ -102,5 +103,6 @@ protected:
     ElementLogowania logowanie{katalog.filePath(QStringLiteral("config")),
                                QStringLiteral("/opt/tandorn/bin/tandorn")};
     ZapisAdresow adresy;
+    CzasTestowy czas;
     ZapisPowloki powloka;
 };
