@@ -60,7 +60,7 @@ PanelWygladu::PanelWygladu(Stan& stan, Ustawienia& ustawienia,
                            std::function<void(const Rozmiar&)> naRozmiar, ModelPanelu& model,
                            QWidget* rodzic)
     : QWidget(rodzic), stan_(stan), ustawienia_(ustawienia), naRozmiar_(std::move(naRozmiar)),
-      model_(model) {
+      model_(model), odswiezanie_(*this, [this] { odswiez(); }) {
     stylPaneli::ustawCiemnyWyglad(*this);
     setFont(stylPaneli::czcionka(12));
     setAccessibleName(tekst("panel.wyglad"));
@@ -76,9 +76,9 @@ PanelWygladu::PanelWygladu(Stan& stan, Ustawienia& ustawienia,
     sekcjaPrzygaszania(panel);
     sekcjaTrybu(panel);
 
-    connect(&stan_, &Stan::objectWillChange, this, [this] { zaplanuj(); });
-    connect(&ustawienia_, &Ustawienia::objectWillChange, this, [this] { zaplanuj(); });
-    connect(&model_, &ModelPanelu::objectWillChange, this, [this] { zaplanuj(); });
+    odswiezanie_.obserwuj(stan_);
+    odswiezanie_.obserwuj(ustawienia_);
+    odswiezanie_.obserwuj(model_);
 
     odswiez();
     dopasujWysokosc();
@@ -264,20 +264,6 @@ WygladEdytorOpcji* PanelWygladu::edytorOpcji(Styl styl) {
     edytoryOpcji_->addWidget(e);
     edytory_[styl] = e;
     return e;
-}
-
-void PanelWygladu::zaplanuj() {
-    if (zaplanowane_) {
-        return;
-    }
-    zaplanowane_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            zaplanowane_ = false;
-            odswiez();
-        },
-        Qt::QueuedConnection);
 }
 
 void PanelWygladu::odswiez() {

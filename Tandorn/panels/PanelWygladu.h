@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tandorn/panels/OdswiezaniePanelu.h"
 #include "Tandorn/panels/WygladWybory.h"
 #include "Tandorn/settings/Konfig.h"
 
@@ -52,7 +53,6 @@ private:
     void sekcjaPrzygaszania(QVBoxLayout* panel);
     void sekcjaTrybu(QVBoxLayout* panel);
     WygladEdytorOpcji* edytorOpcji(Styl styl);
-    void zaplanuj();
     void dopasujWysokosc();
 
     Stan& stan_;
@@ -60,8 +60,8 @@ private:
     std::function<void(const Rozmiar&)> naRozmiar_;
     ModelPanelu& model_;
 
+    OdswiezaniePanelu odswiezanie_;
     WyboryWygladu wybory_;
-    bool zaplanowane_ = false;
 
     std::map<Styl, Kafel*> kafleStylu_;
     NapisPanelu* nazwaPalety_ = nullptr;

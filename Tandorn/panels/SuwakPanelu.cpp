@@ -18,6 +18,7 @@ SuwakPanelu::SuwakPanelu(double dolna, double gorna, QWidget* rodzic)
     : QWidget(rodzic), dolna_(dolna), gorna_(gorna), wartosc_(dolna) {
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    zarejestrujDostepnosc();
 }
 
 void SuwakPanelu::setWartosc(double v) {

@@ -20,6 +20,12 @@ public:
     // Repaints only when the knob moves.
     void setWartosc(double v);
 
+    double dolna() const { return dolna_; }
+    double gorna() const { return gorna_; }
+    // A position asked for from outside the pointer and keyboard (assistive
+    // tools): reported through `naZmiane` like a move.
+    void ustawZZewnatrz(double v) { zglos(v); }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -31,6 +37,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    static void zarejestrujDostepnosc();
     double zPolozenia(double x) const;
     void zglos(double v);
 

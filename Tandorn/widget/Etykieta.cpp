@@ -1,5 +1,7 @@
 #include "Tandorn/widget/Etykieta.h"
 
+#include "Tandorn/widget/Krycie.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -68,6 +70,7 @@ void Etykieta::setZawijanie(bool zawijanie) {
 void Etykieta::odswiez() {
     nieaktualne_ = true;
     update();
+    Q_EMIT ukladZmieniony();
 }
 
 QList<Etykieta::Linia> Etykieta::ulozLinie(double szerokosc) const {
@@ -168,12 +171,8 @@ void Etykieta::malujDo(QPainter& p) const {
 
 void Etykieta::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setOpacity(krycieWidzetu(this)); // the widget's dimming
     malujDo(p);
-}
-
-void Etykieta::resizeEvent(QResizeEvent* zdarzenie) {
-    KontrolkaWidzetu::resizeEvent(zdarzenie);
-    update();
 }
 
 void Etykieta::changeEvent(QEvent* zdarzenie) {

@@ -43,9 +43,12 @@ public:
 
     void malujDo(QPainter& p) const;
 
+Q_SIGNALS:
+    // The lines may have changed: the text, the font, the line count or the wrapping did.
+    void ukladZmieniony();
+
 protected:
     void paintEvent(QPaintEvent* zdarzenie) override;
-    void resizeEvent(QResizeEvent* zdarzenie) override;
     void changeEvent(QEvent* zdarzenie) override;
 
 private:

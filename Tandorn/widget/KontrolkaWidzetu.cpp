@@ -31,6 +31,12 @@ void KontrolkaWidzetu::umiesc() {
     const int dol = static_cast<int>(std::ceil(ramka_.bottom() + zapasDolu_));
     geometria_ = QRect(x, y, std::max(0, prawa - x), std::max(0, dol - y));
     setGeometry(geometria_);
+    ramkaZmieniona();
+}
+
+void KontrolkaWidzetu::resizeEvent(QResizeEvent* zdarzenie) {
+    QWidget::resizeEvent(zdarzenie);
+    ramkaZmieniona();
 }
 
 QRectF KontrolkaWidzetu::ramka() const {

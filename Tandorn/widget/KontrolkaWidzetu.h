@@ -24,6 +24,10 @@ protected:
     explicit KontrolkaWidzetu(QWidget* rodzic);
     // Points the control may draw below its frame; the widget grows to hold them.
     void setZapasDolu(double punkty);
+    // Called after every change of the frame through ustawRamke() or a resize, also while
+    // the control is hidden (Qt holds back a hidden widget's resize events).
+    virtual void ramkaZmieniona() {}
+    void resizeEvent(QResizeEvent* zdarzenie) override;
 
 private:
     void umiesc();

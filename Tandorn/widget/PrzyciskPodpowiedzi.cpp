@@ -2,6 +2,7 @@
 
 #include "Tandorn/widget/Dostepnosc.h"
 #include "Tandorn/widget/Etykieta.h"
+#include "Tandorn/widget/Krycie.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +19,7 @@ PrzyciskPodpowiedzi::PrzyciskPodpowiedzi(QWidget* rodzic)
     napis_->setWyrownanie(Qt::AlignHCenter);
     napis_->setBarwa(QColor::fromRgbF(1, 1, 1, 0.92f));
     napis_->setFont(czcionkaSystemu(12, QFont::Medium));
+    connect(napis_, &Etykieta::ukladZmieniony, this, &PrzyciskPodpowiedzi::ulozNapis);
 }
 
 void PrzyciskPodpowiedzi::nacisnijDostepnie() {
@@ -46,12 +48,8 @@ void PrzyciskPodpowiedzi::malujDo(QPainter& p) const {
 
 void PrzyciskPodpowiedzi::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setOpacity(krycieWidzetu(this)); // the widget's dimming
     malujDo(p);
-}
-
-void PrzyciskPodpowiedzi::resizeEvent(QResizeEvent* zdarzenie) {
-    KontrolkaWidzetu::resizeEvent(zdarzenie);
-    ulozNapis();
 }
 
 // The press is taken (so it does not move the window) and does nothing else.

@@ -27,7 +27,8 @@ public:
     // The accessibility press: runs the action when there is one.
     void nacisnijDostepnie();
 
-    // Lays the label out in the current frame (also done on every resize).
+    // Lays the label out in the current frame; done on every change of the frame and of the
+    // label's text or font.
     void ulozNapis();
 
     // Paints the bubble's background at its frame (the label paints itself).
@@ -35,7 +36,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* zdarzenie) override;
-    void resizeEvent(QResizeEvent* zdarzenie) override;
+    void ramkaZmieniona() override { ulozNapis(); }
     void mousePressEvent(QMouseEvent* zdarzenie) override;
     void mouseReleaseEvent(QMouseEvent* zdarzenie) override;
 

@@ -2,6 +2,8 @@
 
 #include "Tandorn/platform/Symbole.h"
 #include "Tandorn/widget/Dostepnosc.h"
+#include "Tandorn/widget/Krycie.h"
+#include "Tandorn/widget/TlaPrzyciskow.h"
 #include "Tandorn/widget/WygladPrzycisku.h"
 
 #include <QMouseEvent>
@@ -64,23 +66,19 @@ void PrzyciskWidzetu::nacisnijDostepnie() {
 }
 
 void PrzyciskWidzetu::malujDo(QPainter& p, double dpr) const {
+    const KluczRysunku klucz{rodzaj_,    granice(),  symbol_,  barwaAkcentu_.rgba(),
+                             najechany_, wcisniety_, wlaczony_};
+    pamiec_.maluj(p, size(), dpr, klucz, [&](QPainter& m) { rysuj(m, dpr); });
+}
+
+void PrzyciskWidzetu::rysuj(QPainter& p, double dpr) const {
     const QRectF g = granice();
     const WygladPrzycisku w =
         wygladPrzycisku(rodzaj_, g.size(), {najechany_, wcisniety_, wlaczony_}, barwaAkcentu_);
     p.save();
+    p.drawImage(QPointF(0, 0), obrazTla(w.tlo, g, w.promien, w.barwaTla, dpr));
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(w.barwaTla);
-    switch (w.tlo) {
-    case WygladPrzycisku::Tlo::zaokraglone:
-        p.drawRoundedRect(g, w.promien, w.promien);
-        break;
-    case WygladPrzycisku::Tlo::owal:
-        p.drawEllipse(g);
-        break;
-    case WygladPrzycisku::Tlo::brak:
-        break;
-    }
     if (w.kropka) {
         p.setBrush(barwaAkcentu_);
         p.drawEllipse(w.kropka->translated(g.topLeft()));
@@ -94,6 +92,7 @@ void PrzyciskWidzetu::malujDo(QPainter& p, double dpr) const {
 
 void PrzyciskWidzetu::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setOpacity(krycieWidzetu(this)); // the widget's dimming
     malujDo(p, devicePixelRatioF());
 }
 

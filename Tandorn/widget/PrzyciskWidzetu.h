@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tandorn/widget/KontrolkaWidzetu.h"
+#include "Tandorn/widget/PamiecObrazu.h"
 #include "Tandorn/widget/RodzajPrzycisku.h"
 
 #include <QColor>
@@ -41,7 +42,8 @@ public:
     // The accessibility press: runs the action when there is one.
     void nacisnijDostepnie();
 
-    // Paints the button at its frame, `dpr` device pixels a point.
+    // Paints the button at the painter's origin (the widget's top-left corner), `dpr` device
+    // pixels a point, from its kept picture when nothing changed.
     void malujDo(QPainter& p, double dpr) const;
 
 protected:
@@ -57,6 +59,20 @@ private:
     void wyjscie();
     // Inside the bounds; a point on the right or bottom edge is outside.
     bool wewnatrz(QPointF punkt) const;
+    void rysuj(QPainter& p, double dpr) const;
+
+    // Everything a picture of the button depends on.
+    struct KluczRysunku {
+        RodzajPrzycisku rodzaj;
+        QRectF granice;
+        QString symbol;
+        QRgb akcent;
+        bool najechany;
+        bool wcisniety;
+        bool wlaczony;
+        bool operator==(const KluczRysunku&) const = default;
+    };
+    mutable PamiecObrazu<KluczRysunku> pamiec_;
 
     RodzajPrzycisku rodzaj_ = RodzajPrzycisku::okragly;
     QString symbol_;

@@ -2,6 +2,7 @@
 
 #include "Tandorn/widget/Dostepnosc.h"
 #include "Tandorn/widget/GeometriaKontrolek.h"
+#include "Tandorn/widget/Krycie.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,7 +45,12 @@ void Suwak::setGrubosc(double grubosc) {
     update();
 }
 
-void Suwak::malujDo(QPainter& p) const {
+void Suwak::malujDo(QPainter& p, double dpr) const {
+    const KluczRysunku klucz{granice(), wartosc_, grubosc_, barwa_.rgba()};
+    pamiec_.maluj(p, size(), dpr, klucz, [&](QPainter& m) { rysuj(m); });
+}
+
+void Suwak::rysuj(QPainter& p) const {
     const QRectF g = granice();
     const RysunekSuwaka r = rysunekSuwaka(g.width(), g.height(), grubosc_, wartosc_);
     p.save();
@@ -61,7 +67,8 @@ void Suwak::malujDo(QPainter& p) const {
 
 void Suwak::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    malujDo(p);
+    p.setOpacity(krycieWidzetu(this)); // the widget's dimming
+    malujDo(p, devicePixelRatioF());
 }
 
 void Suwak::krok(const QMouseEvent& zdarzenie, bool koniec) {

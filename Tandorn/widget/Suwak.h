@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tandorn/widget/KontrolkaWidzetu.h"
+#include "Tandorn/widget/PamiecObrazu.h"
 
 #include <QColor>
 
@@ -32,8 +33,9 @@ public:
     // A press began on the slider and has not been released.
     bool przeciagany() const { return przeciagany_; }
 
-    // Paints the slider at its frame.
-    void malujDo(QPainter& p) const;
+    // Paints the slider at the painter's origin (the widget's top-left corner), `dpr` device
+    // pixels a point, from its kept picture when nothing changed.
+    void malujDo(QPainter& p, double dpr) const;
 
 protected:
     void paintEvent(QPaintEvent* zdarzenie) override;
@@ -43,6 +45,16 @@ protected:
 
 private:
     void krok(const QMouseEvent& zdarzenie, bool koniec);
+    void rysuj(QPainter& p) const;
+
+    struct KluczRysunku {
+        QRectF granice;
+        double wartosc;
+        double grubosc;
+        QRgb barwa;
+        bool operator==(const KluczRysunku&) const = default;
+    };
+    mutable PamiecObrazu<KluczRysunku> pamiec_;
 
     double wartosc_ = 0;
     QColor barwa_ = Qt::white;
