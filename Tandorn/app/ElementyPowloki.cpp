@@ -9,6 +9,7 @@
 #include "Tandorn/panels/PanelWygladu.h"
 #include "Tandorn/panels/WidokKorektora.h"
 #include "Tandorn/settings/Ustawienia.h"
+#include "Tandorn/widget/WidokWidzetu.h"
 
 #include <QPointer>
 
@@ -60,6 +61,10 @@ DzialaniaPowloki ElementyPowloki::dzialaniaDelegata(Delegat& delegat) {
         }
     };
     dz.widok = [d]() -> QWidget* { return d ? d->widok() : nullptr; };
+    dz.przyciskKorektora = [d]() -> QWidget* {
+        const auto* widok = qobject_cast<widzet::WidokWidzetu*>(d ? d->widok() : nullptr);
+        return widok ? widok->przyciskKorektora() : nullptr;
+    };
     dz.ustawRozmiar = [d](QSizeF r) {
         if (d) {
             d->ustawRozmiar(r);
