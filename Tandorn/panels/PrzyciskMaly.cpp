@@ -1,11 +1,12 @@
 #include "Tandorn/panels/PrzyciskMaly.h"
 
+#include "Tandorn/panels/GestoscMalowania.h"
 #include "Tandorn/panels/StylPaneli.h"
+#include "Tandorn/platform/Symbole.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -13,22 +14,20 @@
 namespace {
 
 constexpr double margines = 8;       // left and right of the content
-constexpr double szewron = 7;        // width of the chevron
+constexpr double szewron = 9;        // width of the chevron
 constexpr double odstepSzewronu = 5; // between the title and the chevron
 constexpr double promien = 5;
 
-// A chevron pointing down, centred in the square.
+// The menu's chevron: the system symbol, centred in its place, made at the
+// density the painter really draws at (a screen's, or an image's at 2x).
 void rysujSzewron(QPainter& p, const QRectF& pole, const QColor& barwa) {
-    const QPointF s = pole.center();
-    const double w = pole.width() / 2;
-    QPainterPath sciezka;
-    sciezka.moveTo(s.x() - w, s.y() - w / 2);
-    sciezka.lineTo(s.x(), s.y() + w / 2);
-    sciezka.lineTo(s.x() + w, s.y() - w / 2);
-    QPen pioro(barwa, 1.5);
-    pioro.setCapStyle(Qt::RoundCap);
-    pioro.setJoinStyle(Qt::RoundJoin);
-    p.strokePath(sciezka, pioro);
+    const QImage obraz =
+        platforma::symbol(QStringLiteral("chevron.down"), 10, barwa, gestoscMalowania(p));
+    if (obraz.isNull()) {
+        return;
+    }
+    const QSizeF r = platforma::rozmiarSymbolu(QStringLiteral("chevron.down"), 10);
+    p.drawImage(QRectF(pole.center() - QPointF(r.width() / 2, r.height() / 2), r), obraz);
 }
 
 } // namespace
@@ -77,7 +76,7 @@ void PrzyciskMaly::paintEvent(QPaintEvent*) {
         rysujSzewron(p,
                      QRectF(tresc.right() - szewron, rect().center().y() - szewron / 2 + 0.5,
                             szewron, szewron),
-                     stylPaneli::biel(0.70));
+                     QColor(0xC4, 0xC4, 0xC4));
         tresc.setRight(tresc.right() - szewron - odstepSzewronu);
     }
     p.setPen(barwa);

@@ -25,7 +25,7 @@ QString bezSkrotu(QString tytul) {
 
 WidokKorektora::WidokKorektora(Stan& stan, Ustawienia& ustawienia, ModelKorektora& model,
                                QWidget* rodzic)
-    : QWidget(rodzic), panel_{stan, ustawienia, model} {
+    : QWidget(rodzic), panel_{stan, ustawienia, model}, odswiezanie_(*this, [this] { odswiez(); }) {
     stylPaneli::ustawCiemnyWyglad(*this);
     setFixedWidth(szerokosc);
 
@@ -45,11 +45,9 @@ WidokKorektora::WidokKorektora(Stan& stan, Ustawienia& ustawienia, ModelKorektor
     stanTekst_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     uklad->addWidget(stanTekst_);
 
-    // Announcements come before the change: read the new values on a later turn,
-    // once for any number of announcements.
-    connect(&stan, &Stan::objectWillChange, this, &WidokKorektora::zaplanujOdswiezenie);
-    connect(&ustawienia, &Ustawienia::objectWillChange, this, &WidokKorektora::zaplanujOdswiezenie);
-    connect(&model, &ModelKorektora::objectWillChange, this, &WidokKorektora::zaplanujOdswiezenie);
+    odswiezanie_.obserwuj(stan);
+    odswiezanie_.obserwuj(ustawienia);
+    odswiezanie_.obserwuj(model);
 
     // The keys move a slider as soon as the panel opens; no focus mark until Tab.
     suwaki_->setFocus(Qt::OtherFocusReason);
@@ -107,20 +105,6 @@ void WidokKorektora::pokazMenu() {
     QMenu* menu = zbudujMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(menu_->mapToGlobal(QPoint(0, menu_->height() + 2)));
-}
-
-void WidokKorektora::zaplanujOdswiezenie() {
-    if (odswiezenieZaplanowane_) {
-        return;
-    }
-    odswiezenieZaplanowane_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            odswiezenieZaplanowane_ = false;
-            odswiez();
-        },
-        Qt::QueuedConnection);
 }
 
 void WidokKorektora::odswiez() {

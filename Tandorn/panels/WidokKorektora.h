@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tandorn/panels/OdswiezaniePanelu.h"
 #include "Tandorn/panels/PanelKorektora.h"
 
 #include <QWidget>
@@ -41,15 +42,14 @@ public:
 
 private:
     QWidget* zbudujNaglowek();
-    void zaplanujOdswiezenie();
     void pokazMenu();
 
     PanelKorektora panel_;
+    OdswiezaniePanelu odswiezanie_;
     QLabel* tytul_ = nullptr;
     PrzelacznikPanelu* przelacznik_ = nullptr;
     PrzyciskMaly* menu_ = nullptr;
     PrzyciskMaly* zeruj_ = nullptr;
     SuwakiKorektora* suwaki_ = nullptr;
     QLabel* stanTekst_ = nullptr;
-    bool odswiezenieZaplanowane_ = false;
 };
