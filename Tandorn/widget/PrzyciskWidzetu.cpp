@@ -2,6 +2,7 @@
 
 #include "Tandorn/platform/Symbole.h"
 #include "Tandorn/widget/Dostepnosc.h"
+#include "Tandorn/widget/TlaPrzyciskow.h"
 #include "Tandorn/widget/WygladPrzycisku.h"
 
 #include <QMouseEvent>
@@ -74,19 +75,9 @@ void PrzyciskWidzetu::rysuj(QPainter& p, double dpr) const {
     const WygladPrzycisku w =
         wygladPrzycisku(rodzaj_, g.size(), {najechany_, wcisniety_, wlaczony_}, barwaAkcentu_);
     p.save();
+    p.drawImage(QPointF(0, 0), obrazTla(w.tlo, g, w.promien, w.barwaTla, dpr));
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(w.barwaTla);
-    switch (w.tlo) {
-    case WygladPrzycisku::Tlo::zaokraglone:
-        p.drawRoundedRect(g, w.promien, w.promien);
-        break;
-    case WygladPrzycisku::Tlo::owal:
-        p.drawEllipse(g);
-        break;
-    case WygladPrzycisku::Tlo::brak:
-        break;
-    }
     if (w.kropka) {
         p.setBrush(barwaAkcentu_);
         p.drawEllipse(w.kropka->translated(g.topLeft()));

@@ -146,6 +146,14 @@ TEST(Symbole, ArkuszKontaktowy) {
         p.end();
         EXPECT_TRUE(arkusz.save(folderWynikow() +
                                 QStringLiteral("/symbole-%1x.png").arg(static_cast<int>(dpr))));
+        if (dpr == 1) {
+            // The light-on-dark columns at 1×, enlarged without smoothing, to judge the pixels.
+            const QImage kolumny =
+                arkusz.copy(0, 0, lewy + kolumna * rozmiary.size(), arkusz.height());
+            EXPECT_TRUE(
+                kolumny.scaled(kolumny.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                    .save(folderWynikow() + QStringLiteral("/symbole-1x-powiekszone.png")));
+        }
     }
 }
 

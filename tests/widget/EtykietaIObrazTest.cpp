@@ -78,15 +78,12 @@ TEST(Etykieta, RownaZmianaNieRysujePonownie) {
     tlo.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tlo));
     pomoc::LicznikMalowan licznik(e);
-    QCoreApplication::processEvents();
-    const int przed = licznik.ile;
-    e->setTekst(QStringLiteral("Title"));
-    e->setBarwa(Qt::white);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(licznik.ile, przed);
-    e->setTekst(QStringLiteral("Other"));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(licznik.ile, przed + 1);
+    EXPECT_EQ(licznik.po([&] {
+        e->setTekst(QStringLiteral("Title"));
+        e->setBarwa(Qt::white);
+    }),
+              0);
+    EXPECT_EQ(licznik.po([&] { e->setTekst(QStringLiteral("Other")); }), 1);
 }
 
 // A click on a label or an image view lands on the view behind it.

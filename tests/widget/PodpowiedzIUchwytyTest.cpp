@@ -177,18 +177,11 @@ TEST(UchwytyRogow, RysujeTylkoPoZmianieIPrzepuszczaKlikniecia) {
     tlo.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tlo));
     pomoc::LicznikMalowan licznik(u);
-    const auto malowaniaPo = [&](const std::function<void()>& zmiana) {
-        QCoreApplication::processEvents();
-        const int przed = licznik.ile;
-        zmiana();
-        QCoreApplication::processEvents();
-        return licznik.ile - przed;
-    };
-    EXPECT_EQ(malowaniaPo([&] { u->setWidoczne(false); }), 0);
-    EXPECT_EQ(malowaniaPo([&] { u->setAktywny(std::nullopt); }), 0);
-    EXPECT_EQ(malowaniaPo([&] { u->setWidoczne(true); }), 1);
-    EXPECT_EQ(malowaniaPo([&] { u->setAktywny(1); }), 1);
-    EXPECT_EQ(malowaniaPo([&] { u->setAktywny(1); }), 0);
+    EXPECT_EQ(licznik.po([&] { u->setWidoczne(false); }), 0);
+    EXPECT_EQ(licznik.po([&] { u->setAktywny(std::nullopt); }), 0);
+    EXPECT_EQ(licznik.po([&] { u->setWidoczne(true); }), 1);
+    EXPECT_EQ(licznik.po([&] { u->setAktywny(1); }), 1);
+    EXPECT_EQ(licznik.po([&] { u->setAktywny(1); }), 0);
     // A click on a handle reaches the view below.
     QTest::mouseClick(tlo.windowHandle(), Qt::LeftButton, {}, QPoint(6, 10));
     EXPECT_EQ(tlo.klikniecia, 1);

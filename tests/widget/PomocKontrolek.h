@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFont>
@@ -84,6 +85,15 @@ class LicznikMalowan : public QObject {
 public:
     explicit LicznikMalowan(QWidget* widok) { widok->installEventFilter(this); }
     int ile = 0;
+
+    // The paints that follow `zmiana` once the pending events have run.
+    int po(const std::function<void()>& zmiana) {
+        QCoreApplication::processEvents();
+        const int przed = ile;
+        zmiana();
+        QCoreApplication::processEvents();
+        return ile - przed;
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* zdarzenie) override {

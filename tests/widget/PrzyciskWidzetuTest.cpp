@@ -262,21 +262,14 @@ TEST(PrzyciskWidzetu, ZmianaRownaNieRysujePonownie) {
     tlo.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tlo));
     pomoc::LicznikMalowan licznik(b);
-    const auto malowaniaPo = [&](const std::function<void()>& zmiana) {
-        QCoreApplication::processEvents();
-        const int przed = licznik.ile;
-        zmiana();
-        QCoreApplication::processEvents();
-        return licznik.ile - przed;
-    };
-    EXPECT_EQ(malowaniaPo([&] { b->setSymbol(QStringLiteral("play.fill")); }), 0);
-    EXPECT_EQ(malowaniaPo([&] { b->setSymbol(QStringLiteral("pause.fill")); }), 1);
-    EXPECT_EQ(malowaniaPo([&] { b->setWlaczony(false); }), 0);
-    EXPECT_EQ(malowaniaPo([&] { b->setWlaczony(true); }), 1);
-    EXPECT_EQ(malowaniaPo([&] { b->setBarwaAkcentu(Qt::white); }), 0);
-    EXPECT_EQ(malowaniaPo([&] { b->setBarwaAkcentu(Qt::red); }), 1);
-    EXPECT_EQ(malowaniaPo([&] { b->setRodzaj(okragly); }), 0);
-    EXPECT_EQ(malowaniaPo([&] { b->setRodzaj(glowny); }), 1);
+    EXPECT_EQ(licznik.po([&] { b->setSymbol(QStringLiteral("play.fill")); }), 0);
+    EXPECT_EQ(licznik.po([&] { b->setSymbol(QStringLiteral("pause.fill")); }), 1);
+    EXPECT_EQ(licznik.po([&] { b->setWlaczony(false); }), 0);
+    EXPECT_EQ(licznik.po([&] { b->setWlaczony(true); }), 1);
+    EXPECT_EQ(licznik.po([&] { b->setBarwaAkcentu(Qt::white); }), 0);
+    EXPECT_EQ(licznik.po([&] { b->setBarwaAkcentu(Qt::red); }), 1);
+    EXPECT_EQ(licznik.po([&] { b->setRodzaj(okragly); }), 0);
+    EXPECT_EQ(licznik.po([&] { b->setRodzaj(glowny); }), 1);
 }
 
 // The press state machine, driven through the window as a pointer would.

@@ -115,27 +115,18 @@ TEST(Suwak, KazdyKrokJestZglaszanyTakzeBezZmiany) {
 TEST(Suwak, PrzerysowanieDopieroPowyzejProgu) {
     Scena sc;
     pomoc::LicznikMalowan licznik(sc.s);
-    const auto malowaniaPo = [&](double v) {
-        QCoreApplication::processEvents();
-        const int przed = licznik.ile;
-        sc.s->setWartosc(v);
-        QCoreApplication::processEvents();
-        return licznik.ile - przed;
-    };
+    const auto malowaniaPo = [&](double v) { return licznik.po([&] { sc.s->setWartosc(v); }); };
     EXPECT_EQ(malowaniaPo(0.5), 1);
     EXPECT_EQ(malowaniaPo(0.5004), 0);
     EXPECT_DOUBLE_EQ(sc.s->wartosc(), 0.5004); // stored all the same
     EXPECT_EQ(malowaniaPo(0.5010), 1);         // 0.0006 from the stored value
     EXPECT_EQ(malowaniaPo(0.5010), 0);
-    QCoreApplication::processEvents();
-    const int przed = licznik.ile;
-    sc.s->setGrubosc(4);
-    sc.s->setBarwa(Qt::white);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(licznik.ile, przed);
-    sc.s->setBarwa(Qt::red);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(licznik.ile, przed + 1);
+    EXPECT_EQ(licznik.po([&] {
+        sc.s->setGrubosc(4);
+        sc.s->setBarwa(Qt::white);
+    }),
+              0);
+    EXPECT_EQ(licznik.po([&] { sc.s->setBarwa(Qt::red); }), 1);
 }
 
 TEST(Suwak, Obraz) {
