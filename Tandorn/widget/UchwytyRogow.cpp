@@ -1,6 +1,7 @@
 #include "Tandorn/widget/UchwytyRogow.h"
 
 #include "Tandorn/widget/GeometriaKontrolek.h"
+#include "Tandorn/widget/Krycie.h"
 
 #include <QPainter>
 
@@ -47,6 +48,7 @@ void UchwytyRogow::malujDo(QPainter& p) const {
 
 void UchwytyRogow::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setOpacity(krycieWidzetu(this)); // the widget's dimming
     malujDo(p);
 }
 
