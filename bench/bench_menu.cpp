@@ -7,9 +7,9 @@
 #include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/platform/OtwieranieAdresow.h"
 #include "Tandorn/settings/Ustawienia.h"
+#include "bench/GlownaQt.h"
 #include "tests/nowplaying/AtrapaSilnika.h"
 
-#include <QApplication>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -82,13 +82,4 @@ static void BM_WypelnijIUloz(benchmark::State& state) {
 }
 BENCHMARK(BM_WypelnijIUloz)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TANDORN_BENCHMARK_QT_MAIN()
