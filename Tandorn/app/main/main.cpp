@@ -1,4 +1,5 @@
 #include "Tandorn/app/Delegat.h"
+#include "Tandorn/app/ElementyPowloki.h"
 #include "Tandorn/app/JednaInstancja.h"
 #include "Tandorn/app/Kompozytor.h"
 #include "Tandorn/app/KorzenAplikacji.h"
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
     Kompozytor kompozytor;
     Delegat delegat(korzen.stan(), korzen.ustawienia(), korzen.aktualizacje(),
                     korzen.uslugi().zegar, kompozytor);
+    // The tray item, the menu and the popovers hook into the delegate.
+    ElementyPowloki elementy(korzen.stan(), korzen.aktualizacje(), korzen.uslugi().adresy,
+                             korzen.uslugi().zegar, ElementyPowloki::dzialaniaDelegata(delegat));
+    elementy.podlacz(delegat);
     instancja.naPonowneOtwarcie = [&delegat] { delegat.ponowneOtwarcie(); };
     delegat.poUruchomieniu();
     return QApplication::exec();
