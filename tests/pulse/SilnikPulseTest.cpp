@@ -139,7 +139,8 @@ TEST_F(SilnikPulseTest, KorektorFiltrujeStrumienieOdtwarzaczaIOddajeJe) {
     EXPECT_TRUE(silnik->korektorDziala());
 
     silnik->zatrzymaj();
-    EXPECT_TRUE(wszystkieNa(kontrola, gracz.pid(), QStringLiteral("proba"), 2));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return wszystkieNa(kontrola, gracz.pid(), QStringLiteral("proba"), 2); }, 2000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !odbiornik(kontrola, prywatny).has_value(); }, 2000));
 }
 

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <algorithm>
+
 namespace platforma::pulse {
 namespace {
 
@@ -63,6 +65,11 @@ PetlaPulse::~PetlaPulse() {
 void PetlaPulse::zakoncz() {
     if (kontekst_) {
         Blokada b(*this);
+        for (pa_stream* s : wygasajace_) {
+            pa_stream_disconnect(s);
+            pa_stream_unref(s);
+        }
+        wygasajace_.clear();
         pa_context_set_state_callback(kontekst_, nullptr, nullptr);
         pa_context_set_subscribe_callback(kontekst_, nullptr, nullptr);
         pa_context_disconnect(kontekst_);
@@ -194,6 +201,28 @@ bool PetlaPulse::czekajNa(pa_operation* op, double limitSekund) {
     }
     pa_operation_unref(op);
     return stan == PA_OPERATION_DONE;
+}
+
+void PetlaPulse::wygas(pa_stream* s) {
+    pa_stream_set_state_callback(s, nullptr, nullptr);
+    pa_stream_set_write_callback(s, nullptr, nullptr);
+    wygasajace_.push_back(s);
+    if (pa_operation* op = pa_stream_drain(s, naWygaszenie, this)) {
+        pa_operation_unref(op);
+    } else {
+        naWygaszenie(s, 0, this);
+    }
+}
+
+void PetlaPulse::naWygaszenie(pa_stream* s, int, void* self) {
+    auto* p = static_cast<PetlaPulse*>(self);
+    const auto it = std::find(p->wygasajace_.begin(), p->wygasajace_.end(), s);
+    if (it == p->wygasajace_.end()) {
+        return; // released with its connection already
+    }
+    p->wygasajace_.erase(it);
+    pa_stream_disconnect(s);
+    pa_stream_unref(s);
 }
 
 ObrazSerwera PetlaPulse::obraz() const {

@@ -5,6 +5,7 @@
 #include <pulse/context.h>
 #include <pulse/def.h>
 #include <pulse/operation.h>
+#include <pulse/stream.h>
 #include <pulse/subscribe.h>
 #include <pulse/thread-mainloop.h>
 
@@ -12,6 +13,7 @@
 
 #include <atomic>
 #include <functional>
+#include <vector>
 
 // One connection to the sound server: libpulse's threaded main loop (its own
 // thread, "app.tandorn.dzwiek") and a context on it. Calls from the main
@@ -103,6 +105,11 @@ public:
     // From callbacks on the loop's thread: wakes the waiting main thread.
     void obudz() const { pa_threaded_mainloop_signal(petla_, 0); }
 
+    // Under the lock: takes over a playback stream, lets it play out what it
+    // holds, then disconnects it. Streams still playing out when the
+    // connection ends are released with it.
+    void wygas(pa_stream* s);
+
     // The server's state as the events left it (a copy, taken under the lock).
     ObrazSerwera obraz() const;
     // Asks for one sink's state again (its latency changes without an
@@ -128,6 +135,7 @@ private:
     static void naSubskrypcje(pa_context* c, pa_subscription_event_type_t t, uint32_t idx,
                               void* self);
     static void naSubskrybowane(pa_context* c, int sukces, void* self);
+    static void naWygaszenie(pa_stream* s, int sukces, void* self);
     static void naSerwer(pa_context* c, const pa_server_info* i, void* zadanie);
     static void naOdbiornik(pa_context* c, const pa_sink_info* i, int eol, void* zadanie);
     static void naWejscie(pa_context* c, const pa_sink_input_info* i, int eol, void* zadanie);
@@ -150,6 +158,7 @@ private:
     bool ktosCzeka_ = false; // polacz() waits for the start
     bool pingWToku_ = false;
     ObrazSerwera obraz_;
+    std::vector<pa_stream*> wygasajace_;
     pa_subscription_mask_t maska_ = PA_SUBSCRIPTION_MASK_NULL;
     Zdarzenie naZdarzenie_;
     std::function<void()> naUtrate_;

@@ -34,19 +34,23 @@ void odlacz(pa_stream*& s) {
 }
 
 // A record stream on a monitor. Small fragments keep the picture close to
-// the sound; the source's own latency is left as it is (asking to adjust it
-// would make the sink behind the monitor wake more often for everyone), and
-// the anchors carry the real capture times anyway. The monitor of a sink that
-// goes away must not drift to another source, and an idle sink may still
-// suspend.
-int polaczNagrywanie(pa_context* c, pa_stream* s, const QByteArray& zrodlo) {
+// the sound. The latency of a sink that is not ours is left as it is (asking
+// to adjust it would make the user's sink wake more often for everyone), and
+// the anchors carry the real capture times anyway; a private sink of ours
+// is asked for a small one, which also lets its monitor start at once after
+// a suspend and resume. The monitor of a sink that goes away must not drift
+// to another source, and an idle sink may still suspend.
+int polaczNagrywanie(pa_context* c, pa_stream* s, const QByteArray& zrodlo, bool wlasny) {
     pa_buffer_attr bufor{};
     bufor.maxlength = UINT32_MAX;
     bufor.fragsize = Przechwytywanie::kKlatkiFragmentu * kBajtyKlatki;
     bufor.tlength = bufor.prebuf = bufor.minreq = UINT32_MAX;
-    const auto flagi =
+    auto flagi =
         static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
                                        PA_STREAM_DONT_MOVE | PA_STREAM_DONT_INHIBIT_AUTO_SUSPEND);
+    if (wlasny) {
+        flagi = static_cast<pa_stream_flags_t>(flagi | PA_STREAM_ADJUST_LATENCY);
+    }
     return pa_stream_connect_record(s, zrodlo.constData(), &bufor, flagi) < 0 ? pa_context_errno(c)
                                                                               : 0;
 }
@@ -98,7 +102,10 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
         if (blad == 0 && s) {
             pa_stream_set_state_callback(s, naStanStrumienia, this);
             pa_stream_set_read_callback(s, naOdczyt, this);
-            blad = polaczNagrywanie(c, s, (s == nagrywanie_ ? zrodlo : zastepstwo).toUtf8());
+            // Only the players' tap has a stand-in, and its source is the
+            // monitor of its own private sink.
+            blad = polaczNagrywanie(c, s, (s == nagrywanie_ ? zrodlo : zastepstwo).toUtf8(),
+                                    s == nagrywanie_ && zastepstwo_);
         }
     }
     if (blad == 0 && odtwarzanie_) {
@@ -155,8 +162,16 @@ void Przechwytywanie::zatrzymaj() {
     PetlaPulse::Blokada b(petla_);
     dziala_ = false;
     odlacz(nagrywanie_);
-    odlacz(odtwarzanie_);
     odlacz(zastepstwo_);
+    if (odtwarzanie_ && pa_stream_get_state(odtwarzanie_) == PA_STREAM_READY) {
+        // The playback stream plays out what it holds and closes itself
+        // then: the streams given back to the sink meanwhile start while it
+        // still has an input, so the sink neither skips what was queued nor
+        // changes its latency in between.
+        petla_.wygas(odtwarzanie_);
+        odtwarzanie_ = nullptr;
+    }
+    odlacz(odtwarzanie_);
 }
 
 void Przechwytywanie::przejmij() {

@@ -55,10 +55,13 @@ public:
     // Connects the record stream to `zrodlo`, when `odbiornik` is not empty a
     // playback stream to that sink, and when `zastepstwo` is not empty the
     // stand-in record stream on that source; waits (bounded) until all run.
+    // A source with a stand-in is taken for the monitor of a sink of our own,
+    // whose latency the record stream may set.
     // Gives 0 or a libpulse error code; on failure nothing is left.
     int uruchom(const QString& zrodlo, uint32_t czestotliwosc, const QString& odbiornik,
                 FunkcjaBloku funkcja, void* dane, const QString& zastepstwo = QString());
     // Disconnects the streams; the block function is not called afterwards.
+    // A playback stream first plays out what it holds (on its own).
     void zatrzymaj();
     bool dziala() const { return nagrywanie_ != nullptr; }
 

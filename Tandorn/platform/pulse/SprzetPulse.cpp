@@ -74,6 +74,12 @@ SprzetPulse::~SprzetPulse() {
     for (auto& [id, t] : tapy_) {
         zwolnijTap(*t);
     }
+    if (!tapy_.empty()) {
+        // The orders went out without waiting: one answered question sent
+        // after them says the server has carried them out before the
+        // connection closes.
+        domyslnyOdbiornik(petla_);
+    }
 }
 
 std::int32_t SprzetPulse::polaczenie() {

@@ -28,6 +28,14 @@ void naPrzeniesienie(pa_context*, int, void* dane) {
     }
 }
 
+// The private sink was suspended: it resumes at once.
+void naWstrzymanie(pa_context* c, int, void* dane) {
+    const auto indeks = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(dane));
+    if (pa_operation* op = pa_context_suspend_sink_by_index(c, indeks, 0, nullptr, nullptr)) {
+        pa_operation_unref(op);
+    }
+}
+
 } // namespace
 
 std::int32_t SprzetPulse::utworzTap(const OpisTapu& opis, IdObiektuAudio* tap) {
@@ -302,12 +310,11 @@ std::int32_t SprzetPulse::uruchomUrzadzenie(IdObiektuAudio agregat, IdProcedury 
         // seconds on PulseAudio; suspending and resuming the sink once the
         // record stream is attached starts it at once.
         PetlaPulse::Blokada b(petla_);
-        for (const int wstrzymaj : {1, 0}) {
-            petla_.wyslij([&](pa_context* c) {
-                return pa_context_suspend_sink_by_index(c, t.indeksOdbiornika, wstrzymaj, nullptr,
-                                                        nullptr);
-            });
-        }
+        const uint32_t indeks = t.indeksOdbiornika;
+        petla_.wyslij([&](pa_context* c) {
+            return pa_context_suspend_sink_by_index(c, indeks, 1, naWstrzymanie,
+                                                    reinterpret_cast<void*>(uintptr_t{indeks}));
+        });
     }
     return StatusAudio::ok;
 }
