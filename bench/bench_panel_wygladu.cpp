@@ -1,0 +1,76 @@
+#include "Tandorn/nowplaying/Stan.h"
+#include "Tandorn/panels/ModelPanelu.h"
+#include "Tandorn/panels/PanelWygladu.h"
+#include "Tandorn/platform/MagazynUstawien.h"
+#include "Tandorn/settings/Ustawienia.h"
+#include "tests/nowplaying/AtrapaSilnika.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+// The appearance panel is built afresh each time its popover opens: building
+// it and showing it (layout and first paint) is what the user waits for.
+
+namespace {
+
+struct Otoczenie {
+    QTemporaryDir katalog;
+    platforma::MagazynUstawien magazyn{katalog.filePath(QStringLiteral("ustawienia.json"))};
+    Ustawienia ustawienia{magazyn};
+    AtrapaSilnika silnik;
+    Stan stan{ustawienia, silnik};
+    ModelPanelu model{magazyn};
+};
+
+// range(0): 0 the plain panel, 1 with the custom colour editor and the
+// drawing-options editor open (the most it shows).
+void przygotuj(Otoczenie& o, bool wszystko) {
+    o.ustawienia.setPaleta(wszystko ? QStringLiteral("custom") : QStringLiteral("mint"));
+    o.ustawienia.setStyl(Styl::bars);
+    o.model.setDostosujOtwarte(wszystko);
+}
+
+} // namespace
+
+static void BM_ZbudujIPokaz(benchmark::State& state) {
+    Otoczenie o;
+    przygotuj(o, state.range(0) == 1);
+    for (auto _ : state) {
+        PanelWygladu panel(
+            o.stan, o.ustawienia, [](const Rozmiar&) {}, o.model);
+        panel.show();
+        panel.repaint(); // the first paint of every control, at once
+        benchmark::DoNotOptimize(panel.height());
+        state.PauseTiming();
+        panel.close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ZbudujIPokaz)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One setting changed while the panel is open: the refresh that follows (no rebuild).
+static void BM_OdswiezeniePoZmianie(benchmark::State& state) {
+    Otoczenie o;
+    przygotuj(o, true);
+    PanelWygladu panel(
+        o.stan, o.ustawienia, [](const Rozmiar&) {}, o.model);
+    panel.show();
+    for (auto _ : state) {
+        panel.odswiez();
+        benchmark::DoNotOptimize(panel.wybory());
+    }
+}
+BENCHMARK(BM_OdswiezeniePoZmianie)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
