@@ -13,7 +13,8 @@ public:
     virtual bool otworz(const QUrl& adres) = 0;
 };
 
-// The desktop's own opener (QDesktopServices).
+// The desktop's own opener: QDesktopServices, and for the privacy pages the
+// desktop's sound settings (recording) or nothing.
 class OtwieraczPulpitu final : public OtwieraczAdresow {
 public:
     bool otworz(const QUrl& adres) override;
