@@ -1,5 +1,7 @@
 #include "Tandorn/widget/Etykieta.h"
 
+#include "Tandorn/widget/Krycie.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -169,6 +171,7 @@ void Etykieta::malujDo(QPainter& p) const {
 
 void Etykieta::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setOpacity(krycieWidzetu(this)); // the widget's dimming
     malujDo(p);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Tandorn/widget/Dostepnosc.h"
 #include "Tandorn/widget/Etykieta.h"
+#include "Tandorn/widget/Krycie.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,6 +48,7 @@ void PrzyciskPodpowiedzi::malujDo(QPainter& p) const {
 
 void PrzyciskPodpowiedzi::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setOpacity(krycieWidzetu(this)); // the widget's dimming
     malujDo(p);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Tandorn/platform/Symbole.h"
 #include "Tandorn/widget/Dostepnosc.h"
+#include "Tandorn/widget/Krycie.h"
 #include "Tandorn/widget/TlaPrzyciskow.h"
 #include "Tandorn/widget/WygladPrzycisku.h"
 
@@ -91,6 +92,7 @@ void PrzyciskWidzetu::rysuj(QPainter& p, double dpr) const {
 
 void PrzyciskWidzetu::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setOpacity(krycieWidzetu(this)); // the widget's dimming
     malujDo(p, devicePixelRatioF());
 }
 

@@ -2,6 +2,7 @@
 
 #include "Tandorn/widget/Dostepnosc.h"
 #include "Tandorn/widget/GeometriaKontrolek.h"
+#include "Tandorn/widget/Krycie.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,6 +67,7 @@ void Suwak::rysuj(QPainter& p) const {
 
 void Suwak::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setOpacity(krycieWidzetu(this)); // the widget's dimming
     malujDo(p, devicePixelRatioF());
 }
 

@@ -1,6 +1,7 @@
 #include "Tandorn/widget/UchwytyRogow.h"
 
 #include "Tandorn/widget/GeometriaKontrolek.h"
+#include "Tandorn/widget/Krycie.h"
 
 #include <QHash>
 #include <QPainter>
@@ -99,6 +100,7 @@ void UchwytyRogow::malujDo(QPainter& p, double dpr) const {
 
 void UchwytyRogow::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setOpacity(krycieWidzetu(this)); // the widget's dimming
     malujDo(p, devicePixelRatioF());
 }
 

@@ -1,5 +1,7 @@
 #include "Tandorn/widget/WidokObrazu.h"
 
+#include "Tandorn/widget/Krycie.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -80,6 +82,7 @@ void WidokObrazu::rysuj(QPainter& p, double dpr) const {
 
 void WidokObrazu::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setOpacity(krycieWidzetu(this)); // the widget's dimming
     malujDo(p, devicePixelRatioF());
 }
 
