@@ -30,9 +30,12 @@ void rysujLinie(QPainter& p, const QString& tekst, const QRect& pole, int piksel
 } // namespace
 
 NapisEkranowy::NapisEkranowy(const platforma::Zegar& zegar, Kompozytor& kompozytor)
+    // Outside the window manager's care (override-redirect): it keeps no
+    // frame of the manager's that would catch the clicks its own empty input
+    // region lets through, it is on every desktop and never takes focus.
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint |
-                           Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus |
-                           Qt::NoDropShadowWindowHint),
+                           Qt::X11BypassWindowManagerHint | Qt::WindowTransparentForInput |
+                           Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint),
       zegar_(zegar), kompozytor_(kompozytor) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
@@ -60,8 +63,10 @@ void NapisEkranowy::pokaz(const QString& gora, const QString& dol, const QScreen
     przebieg_ = {zegar_.monotoniczne(), przez, kompozytor_.dziala()};
     setWindowOpacity(przebieg_.alfa(przebieg_.poczatek));
     if (!isVisible()) {
-        okno_x11::ustawStany(*this, true);
         show();
+    }
+    if (okno_x11::dziala()) {
+        raise(); // over windows mapped since it was first shown
     }
     update();
     krok();
