@@ -1,6 +1,8 @@
 #include "Tandorn/nowplaying/Stan.h"
 #include "Tandorn/panels/ModelPanelu.h"
 #include "Tandorn/panels/PanelWygladu.h"
+#include "Tandorn/panels/SuwakPanelu.h"
+#include "Tandorn/panels/WygladEdytorBarw.h"
 #include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/settings/Ustawienia.h"
 #include "tests/nowplaying/AtrapaSilnika.h"
@@ -63,6 +65,25 @@ static void BM_OdswiezeniePoZmianie(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OdswiezeniePoZmianie)->Unit(benchmark::kMicrosecond);
+
+// One step of a custom-colour slider drag: the settings write (with the
+// store's write to disk) and the panel's refresh that follows.
+static void BM_KrokSuwakaBarwy(benchmark::State& state) {
+    Otoczenie o;
+    przygotuj(o, true);
+    PanelWygladu panel(
+        o.stan, o.ustawienia, [](const Rozmiar&) {}, o.model);
+    panel.show();
+    auto* edytor = panel.findChild<WygladEdytorBarw*>(QStringLiteral("edytorBarw"));
+    double v = 0;
+    for (auto _ : state) {
+        v = v >= 360 ? 0 : v + 1;
+        edytor->wiersze()[0].suwak->naZmiane(v);
+        QCoreApplication::processEvents();
+        panel.repaint();
+    }
+}
+BENCHMARK(BM_KrokSuwakaBarwy)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
