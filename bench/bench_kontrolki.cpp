@@ -3,6 +3,7 @@
 #include "Tandorn/widget/UchwytyRogow.h"
 #include "Tandorn/widget/Uklad.h"
 #include "Tandorn/widget/WidokObrazu.h"
+#include "bench/GlownaQt.h"
 
 #include <QApplication>
 #include <QImage>
@@ -199,13 +200,4 @@ BENCHMARK(BM_TloIUchwytyPodKlatkaFali)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TANDORN_BENCHMARK_QT_MAIN()

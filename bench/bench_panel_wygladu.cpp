@@ -5,6 +5,7 @@
 #include "Tandorn/panels/WygladEdytorBarw.h"
 #include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/settings/Ustawienia.h"
+#include "bench/GlownaQt.h"
 #include "tests/nowplaying/AtrapaSilnika.h"
 
 #include <QApplication>
@@ -85,13 +86,4 @@ static void BM_KrokSuwakaBarwy(benchmark::State& state) {
 }
 BENCHMARK(BM_KrokSuwakaBarwy)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TANDORN_BENCHMARK_QT_MAIN()
