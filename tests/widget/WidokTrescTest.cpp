@@ -45,6 +45,23 @@ TEST_F(WidokTresc, NothingPlaying) {
     obraz("nicNieGra");
 }
 
+TEST_F(WidokTresc, TheFirstRefreshOnlyAsksForALayoutPass) {
+    zOdczytem();
+    QWidget host;
+    host.resize(520, 180);
+    WidokWidzetu w(*stan, QRectF(0, 0, 520, 180), &host);
+    EXPECT_TRUE(w.kluczUkladu().isEmpty());
+    EXPECT_TRUE(w.tytul()->tekst().isEmpty());
+    EXPECT_TRUE(w.podpowiedz()->isHidden());
+    for (IdPrzycisku id : wszystkiePrzyciski) {
+        EXPECT_TRUE(w.przycisk(id)->isHidden());
+    }
+    przetworz();
+    EXPECT_EQ(w.kluczUkladu(), QStringLiteral("false|false"));
+    EXPECT_EQ(w.tytul()->tekst(), QStringLiteral("Harvest Moon <b>Live</b> & more"));
+    EXPECT_FALSE(w.przycisk(IdPrzycisku::graj)->isHidden());
+}
+
 TEST_F(WidokTresc, AnIdlePlayerNamesItself) {
     odpowiada(Zrodlo::music, odpowiedzi::zatrzymany());
     poll();
