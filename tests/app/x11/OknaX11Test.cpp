@@ -104,10 +104,8 @@ void rogiOkna(bool kompozytor, const QString& nazwa) {
     EXPECT_EQ(zrzut.pixelColor(r.left() + 1, r.top() + 1), pulpit);
     EXPECT_EQ(zrzut.pixelColor(r.right() - 1, r.bottom() - 1),
               zrzut.pixelColor(r.right() + 4, r.bottom() - 1));
-    if (!kompozytor) {
-        // The window itself is there, outside the rounded corners.
-        EXPECT_NE(zrzut.pixelColor(r.left() + 40, r.top() + 40), pulpit);
-    }
+    // The widget itself is there, inside the rounded corners.
+    EXPECT_NE(zrzut.pixelColor(r.left() + 40, r.top() + 40), pulpit);
 }
 
 TEST(OknaX11, TranslucentCornersWithACompositor) {
