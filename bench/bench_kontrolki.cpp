@@ -1,6 +1,7 @@
 #include "Tandorn/widget/PrzyciskWidzetu.h"
 #include "Tandorn/widget/Suwak.h"
 #include "Tandorn/widget/Uklad.h"
+#include "bench/GlownaQt.h"
 
 #include <QApplication>
 #include <QImage>
@@ -158,13 +159,4 @@ BENCHMARK(BM_OdswiezenieBezZmian);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TANDORN_BENCHMARK_QT_MAIN()

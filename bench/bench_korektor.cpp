@@ -7,6 +7,7 @@
 #include "Tandorn/panels/WidokKorektora.h"
 #include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/settings/Ustawienia.h"
+#include "bench/GlownaQt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -140,13 +141,4 @@ BENCHMARK(odswiezeniePanelu)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TANDORN_BENCHMARK_QT_MAIN()

@@ -1,8 +1,11 @@
 #include "Tandorn/nowplaying/Stan.h"
 #include "Tandorn/panels/ModelPanelu.h"
 #include "Tandorn/panels/PanelWygladu.h"
+#include "Tandorn/panels/SuwakPanelu.h"
+#include "Tandorn/panels/WygladEdytorBarw.h"
 #include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/settings/Ustawienia.h"
+#include "bench/GlownaQt.h"
 #include "tests/nowplaying/AtrapaSilnika.h"
 
 #include <QApplication>
@@ -64,13 +67,23 @@ static void BM_OdswiezeniePoZmianie(benchmark::State& state) {
 }
 BENCHMARK(BM_OdswiezeniePoZmianie)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+// One step of a custom-colour slider drag: the settings write (with the
+// store's write to disk) and the panel's refresh that follows.
+static void BM_KrokSuwakaBarwy(benchmark::State& state) {
+    Otoczenie o;
+    przygotuj(o, true);
+    PanelWygladu panel(
+        o.stan, o.ustawienia, [](const Rozmiar&) {}, o.model);
+    panel.show();
+    auto* edytor = panel.findChild<WygladEdytorBarw*>(QStringLiteral("edytorBarw"));
+    double v = 0;
+    for (auto _ : state) {
+        v = v >= 360 ? 0 : v + 1;
+        edytor->wiersze()[0].suwak->naZmiane(v);
+        QCoreApplication::processEvents();
+        panel.repaint();
     }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
+BENCHMARK(BM_KrokSuwakaBarwy)->Unit(benchmark::kMillisecond);
+
+TANDORN_BENCHMARK_QT_MAIN()

@@ -26,7 +26,9 @@ class QVBoxLayout;
 // for each showing; every click writes its setting at once. It follows the
 // state, the settings and the panel model: each announcement schedules one
 // refresh on a later turn of the event loop, which updates the controls in
-// place (nothing is rebuilt). A size tile calls `naRozmiar`. Main thread only.
+// place (nothing is rebuilt). A size tile calls `naRozmiar`. Its size is
+// fixed and follows its content: a window hosting it in a layout with
+// QLayout::SetFixedSize follows it. Main thread only.
 class PanelWygladu : public QWidget {
 public:
     PanelWygladu(Stan& stan, Ustawienia& ustawienia, std::function<void(const Rozmiar&)> naRozmiar,

@@ -1,6 +1,9 @@
 #include "Tandorn/panels/SuwakiKorektora.h"
 
+#include "Tandorn/platform/Teksty.h"
 #include "Tandorn/settings/Ustawienia.h"
+
+#include <QAccessible>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -26,6 +29,20 @@ SuwakiKorektora::SuwakiKorektora(const PanelKorektora& panel, QWidget* rodzic)
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(static_cast<int>(std::ceil(geometria().H())));
+    zarejestrujDostepnosc();
+}
+
+SuwakiKorektora::~SuwakiKorektora() = default;
+
+QString SuwakiKorektora::nazwa(int i) const {
+    if (i == 0) {
+        return platforma::tekst(QStringLiteral("korektor.wstepneNazwa"));
+    }
+    return platforma::tekst(QStringLiteral("korektor.pasmoNazwa")).arg(panel_.etykieta(i));
+}
+
+void SuwakiKorektora::ustawZDostepnosci(int i, double v) {
+    panel_.ustaw(i, v, true);
 }
 
 GeometriaKorektora SuwakiKorektora::geometria() const {
@@ -45,6 +62,13 @@ void SuwakiKorektora::pokaz(ObrazSuwakow obraz) {
 void SuwakiKorektora::zmien(ObrazSuwakow obraz) {
     if (obraz == obraz_) {
         return;
+    }
+    if (QAccessible::isActive()) {
+        for (int i = 0; i < obraz.db.size(); ++i) {
+            if (obraz.db[i] != obraz_.db.value(i)) {
+                ogloszZmianeWartosci(i, obraz.db[i]);
+            }
+        }
     }
     obraz_ = std::move(obraz);
     update();

@@ -21,6 +21,15 @@ public:
     static constexpr double krokStrony = 3.0;
 
     SuwakiKorektora(const PanelKorektora& panel, QWidget* rodzic = nullptr);
+    ~SuwakiKorektora() override;
+
+    const PanelKorektora& panel() const { return panel_; }
+    // The accessible name of slider i ("60 Hz band", "Preamp").
+    QString nazwa(int i) const;
+    // The stored gain of slider i.
+    double wzmocnienie(int i) const;
+    // Sets slider i as an accessibility tool asks: at once, as a finished gesture.
+    void ustawZDostepnosci(int i, double v);
 
     // Shows a new state; repaints only when it differs from the one shown.
     void pokaz(ObrazSuwakow obraz);
@@ -42,7 +51,8 @@ protected:
 
 private:
     void zmien(ObrazSuwakow obraz);
-    double wzmocnienie(int i) const;
+    static void zarejestrujDostepnosc();
+    void ogloszZmianeWartosci(int i, double v);
     void odswiezFokus();
 
     PanelKorektora panel_;

@@ -6,6 +6,7 @@
 #include "tests/panels/korektor/ObrazyPanelu.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -259,4 +260,62 @@ TEST_F(WidokKorektoraTest, MenuUstawien) {
     pozycje[4]->trigger();
     EXPECT_EQ(ustawienia.korektorUstawienie(), QStringLiteral("rock"));
     EXPECT_EQ(ustawienia.korektorDb(), ustawienieKorektora("rock").db);
+}
+
+// What assistive tools see: eleven adjustable sliders with their names and
+// gains; their actions go through the panel's action like any touch.
+TEST_F(WidokKorektoraTest, Dostepnosc) {
+    QAccessibleInterface* blok = QAccessible::queryAccessibleInterface(&suwaki());
+    ASSERT_NE(blok, nullptr);
+    ASSERT_EQ(blok->childCount(), 11);
+    QAccessibleInterface* wstepne = blok->child(0);
+    QAccessibleInterface* pasmo = blok->child(3);
+    EXPECT_EQ(wstepne->role(), QAccessible::Slider);
+    EXPECT_EQ(wstepne->text(QAccessible::Name), QStringLiteral("Preamp"));
+    EXPECT_EQ(pasmo->text(QAccessible::Name), QStringLiteral("310 Hz band"));
+    EXPECT_EQ(pasmo->text(QAccessible::Value), QStringLiteral("+0.0 dB"));
+    EXPECT_EQ(blok->indexOfChild(pasmo), 3);
+    EXPECT_EQ(pasmo->parent(), blok);
+
+    auto* akcje = pasmo->actionInterface();
+    ASSERT_NE(akcje, nullptr);
+    akcje->doAction(QAccessibleActionInterface::increaseAction());
+    akcje->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_DOUBLE_EQ(ustawienia.korektorDb()[3], 1.0);
+    EXPECT_TRUE(ustawienia.korektor());
+    EXPECT_TRUE(chowanie->czeka());
+    akcje->doAction(QAccessibleActionInterface::decreaseAction());
+    akcje->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_DOUBLE_EQ(ustawienia.korektorDb()[3], 0.5);
+    EXPECT_EQ(pasmo->text(QAccessible::Value), QStringLiteral("+0.5 dB"));
+
+    auto* wartosc = wstepne->valueInterface();
+    ASSERT_NE(wartosc, nullptr);
+    wartosc->setCurrentValue(-3.26);
+    EXPECT_DOUBLE_EQ(ustawienia.korektorDb()[0], -3.5);
+    EXPECT_EQ(wartosc->currentValue().toDouble(), -3.5);
+    EXPECT_EQ(wartosc->minimumValue().toDouble(), -12);
+    EXPECT_EQ(wartosc->maximumValue().toDouble(), 12);
+
+    // The area of slider 10 in screen coordinates finds slider 10.
+    const QRect r = blok->child(10)->rect();
+    EXPECT_EQ(blok->childAt(r.center().x(), r.center().y()), blok->child(10));
+}
+
+// In Polish the header, labels and the longest status text keep their places;
+// the panel grows in height for the status, never in width.
+TEST_F(KorektorTest, WidokPoPolsku) {
+    Lokalny l(QLocale(QLocale::Polish, QLocale::Poland));
+    WidokKorektora widok(stan, ustawienia, model);
+    widok.show();
+    panel.wybierz(ustawienieKorektora("bas-soprany"));
+    stan.ustawKorektorWstrzymany(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widok.width(), 480);
+    EXPECT_EQ(widok.height(), widok.heightForWidth(480));
+    const QLabel* stanTekst = widok.findChildren<QLabel*>().last();
+    EXPECT_EQ(stanTekst->text(), platforma::tekst(QStringLiteral("korektor.wstrzymany")));
+    EXPECT_GE(stanTekst->height(), stanTekst->heightForWidth(stanTekst->width()));
+    obrazWidoku(widok, QStringLiteral("korektor-pl-wstrzymany"));
+    obrazWidoku(widok, QStringLiteral("korektor-pl-wstrzymany@2x"), 2);
 }

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -206,4 +207,25 @@ TEST_F(PanelTest, ProbkaOkladkiIdzieZaBarwamiOkladki) {
     przetworz();
     EXPECT_EQ(element<WygladProbkaPalety>(QStringLiteral("paleta.custom"))->barwy(),
               ustawienia.barwyWlasneKolory());
+}
+
+TEST_F(PanelTest, OknoGospodarzaIdzieZaRozmiaremPanelu) {
+    // As the shell hosts it: a pop-up window whose layout keeps it at the panel's size.
+    QWidget okno(nullptr, Qt::Popup);
+    auto* uklad = new QVBoxLayout(&okno);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSizeConstraint(QLayout::SetFixedSize);
+    ustawienia.setStyl(Styl::wave);
+    panel = std::make_unique<PanelWygladu>(
+        *stan, ustawienia, [](const Rozmiar&) {}, model);
+    uklad->addWidget(panel.get());
+    okno.show();
+    przetworz();
+    EXPECT_EQ(okno.size(), QSize(PanelWygladu::szerokosc, panel->height()));
+    const int zwiniety = okno.height();
+    kliknij(QStringLiteral("dostosuj"));
+    EXPECT_GT(okno.height(), zwiniety);
+    EXPECT_EQ(okno.size(), panel->size());
+    uklad->removeWidget(panel.get());
+    panel.reset();
 }
