@@ -161,3 +161,30 @@ TEST(OknaX11, TheCaptionLetsAClickThroughToTheWindowBelow) {
 }
 
 } // namespace
+
+namespace {
+
+// The window's own shape: the rounded mask is there without a compositor and
+// goes when one starts, and comes back when it stops.
+TEST(OknaX11, TheMaskFollowsTheCompositorStartingAndStopping) {
+    EkranX11 ekran(false);
+    ASSERT_TRUE(ekran.gotowy());
+    TandornNaX11 tandorn(ekran, false);
+    ASSERT_FALSE(tandorn.okno().isEmpty());
+    const auto ksztalt = [&] {
+        return ekran.wynik(QStringLiteral("xwininfo"),
+                           {QStringLiteral("-shape"), QStringLiteral("-id"), tandorn.okno()});
+    };
+    const QString maska = QStringLiteral("Window shape extents");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ksztalt().contains(maska); }, 5000))
+        << qPrintable(ksztalt());
+    QProcess& kompozytor = ekran.uruchom(QStringLiteral("xcompmgr"), {}, ekran.srodowisko());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ksztalt().contains(maska); }, 5000))
+        << qPrintable(ksztalt());
+    kompozytor.terminate();
+    ASSERT_TRUE(kompozytor.waitForFinished(3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ksztalt().contains(maska); }, 5000))
+        << qPrintable(ksztalt());
+}
+
+} // namespace
