@@ -6,6 +6,7 @@
 #include "tests/nowplaying/AtrapaSilnika.h"
 #include "tests/nowplaying/Atrapy.h"
 #include "tests/nowplaying/OdpowiedziOdtwarzaczy.h"
+#include "tests/nowplaying/UslugiTestowe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,13 +26,11 @@ namespace {
 
 struct Scena {
     QTemporaryDir katalog;
-    AtrapaUruchamiacza uruchamiacz;
-    AtrapaRejestru rejestr;
-    AtrapaPobieracza pobieracz;
+    UslugiTestowe uslugi;
     AtrapaSilnika silnik;
     platforma::MagazynUstawien magazyn{katalog.filePath(QStringLiteral("ustawienia.json"))};
     Ustawienia ustawienia{magazyn};
-    Stan stan{ustawienia, silnik};
+    Stan stan{ustawienia, silnik, uslugi};
     QWidget okno{nullptr, Qt::FramelessWindowHint};
     widzet::WidokWidzetu* widok = nullptr;
 
@@ -41,8 +40,8 @@ struct Scena {
         u.wykonawca = QStringLiteral("Neil Young");
         u.album = QStringLiteral("Unplugged");
         u.stan = QStringLiteral("paused");
-        rejestr.ustawDziala(zrodlo::identyfikator(Zrodlo::spotify), true);
-        uruchamiacz.odpowiadaj(skrypty::odczytu(Zrodlo::spotify), odpowiedzi::wynik(u));
+        uslugi.rejestr.ustawDziala(zrodlo::identyfikator(Zrodlo::spotify), true);
+        uslugi.uruchamiacz.odpowiadaj(skrypty::odczytu(Zrodlo::spotify), odpowiedzi::wynik(u));
         stan.takt();
         QElapsedTimer t;
         t.start();
@@ -52,8 +51,8 @@ struct Scena {
         QApplication::processEvents();
         QImage okladka(300, 300, QImage::Format_RGB32);
         okladka.fill(QColor(0xC0, 0x50, 0x60));
-        if (!pobieracz.zadania.empty()) {
-            pobieracz.odpowiedz(0, okladka);
+        if (!uslugi.pobieracz.zadania.empty()) {
+            uslugi.pobieracz.odpowiedz(0, okladka);
         }
         okno.setGeometry(100, 100, W, H);
         widok = new widzet::WidokWidzetu(stan, QRectF(0, 0, W, H), &okno);

@@ -17,6 +17,7 @@ namespace platforma {
 
 struct MagazynUstawien::Dane {
     QString sciezka;
+    const Zegar* zegar = nullptr; // names an unreadable file kept aside
     // The document exactly as it is (or will be) on disk.
     QJsonObject dokument;
     // Set when an unreadable file could not be moved aside: writing would
@@ -34,9 +35,9 @@ const QString kNazwaPliku = QStringLiteral("ustawienia.json");
 
 // A name beside the original that no file has yet, so nothing earlier set aside
 // is ever replaced.
-QString nazwaOdlozona(const QString& sciezka) {
+QString nazwaOdlozona(const QString& sciezka, const Zegar& zegar) {
     const QString podstawa = sciezka + QStringLiteral(".nieczytelny-") +
-                             teraz().toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+                             zegar.teraz().toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString nazwa = podstawa;
     for (int n = 2; QFileInfo::exists(nazwa); ++n) {
         nazwa = podstawa + u'-' + QString::number(n);
@@ -77,7 +78,7 @@ void MagazynUstawien::Dane::wczytaj() {
 }
 
 void MagazynUstawien::Dane::odlozNieczytelny(const QString& powod) {
-    const QString nowa = nazwaOdlozona(sciezka);
+    const QString nowa = nazwaOdlozona(sciezka, *zegar);
     if (QFile::rename(sciezka, nowa)) {
         loguj(QStringLiteral("Tandorn: plik ustawień %1 jest nieczytelny (%2), odłożony jako %3; "
                              "ustawienia zaczynają się od nowa")
@@ -107,15 +108,11 @@ void MagazynUstawien::Dane::zapisz() {
     }
 }
 
-MagazynUstawien::MagazynUstawien(QString sciezkaPliku) : d_(std::make_shared<Dane>()) {
+MagazynUstawien::MagazynUstawien(QString sciezkaPliku, const Zegar& zegar)
+    : d_(std::make_shared<Dane>()) {
     d_->sciezka = std::move(sciezkaPliku);
+    d_->zegar = &zegar;
     d_->wczytaj();
-}
-
-MagazynUstawien& MagazynUstawien::standardowy() {
-    // Created once (thread-safe static) and never released.
-    static MagazynUstawien* magazyn = new MagazynUstawien(sciezkaStandardowa());
-    return *magazyn;
 }
 
 QString MagazynUstawien::sciezkaStandardowa() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tandorn/platform/Zegar.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -25,13 +27,13 @@ namespace platforma {
 
 class MagazynUstawien {
 public:
-    // A store backed by the given file (created on the first write).
-    explicit MagazynUstawien(QString sciezkaPliku);
+    // A store backed by the given file (created on the first write); the clock
+    // (which outlives the store) dates an unreadable file kept aside.
+    explicit MagazynUstawien(QString sciezkaPliku, const Zegar& zegar = platforma::zegarSystemu());
     MagazynUstawien(const MagazynUstawien&) = delete;
     MagazynUstawien& operator=(const MagazynUstawien&) = delete;
 
-    // The process's store, in $XDG_CONFIG_HOME/Tandorn/.
-    static MagazynUstawien& standardowy();
+    // The application's store file, in $XDG_CONFIG_HOME/Tandorn/.
     static QString sciezkaStandardowa();
 
     QString sciezka() const;

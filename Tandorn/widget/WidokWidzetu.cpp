@@ -79,6 +79,11 @@ WidokWidzetu::WidokWidzetu(Stan& stan, const QRectF& ramka, QWidget* rodzic)
     }
     fala_ = new TDWidokFali(this);
     fala_->setGeometry(0, 0, 0, 0);
+    // The live wave reads the state's engine on the state's clock.
+    fala_->setZegar(stan_.zegar());
+    fala_->setZrodloPoziomow([this](double czas, bool pomocniczy, float* poziomy) {
+        stan_.poziomyFali(czas, pomocniczy, poziomy);
+    });
     podpowiedz_ = new PrzyciskPodpowiedzi(this);
     podpowiedz_->hide();
     uchwyty_ = new UchwytyRogow(this);
@@ -175,7 +180,7 @@ void WidokWidzetu::przewin(double v, bool koniec) {
 }
 
 void WidokWidzetu::glosnosc(double v, bool koniec) {
-    if (const auto n = dlawik_.wartosc(v, koniec, platforma::sekundyMonotoniczne())) {
+    if (const auto n = dlawik_.wartosc(v, koniec, stan_.zegar().monotoniczne())) {
         stan_.polecenie(Polecenie::glosnosc(*n));
     }
 }

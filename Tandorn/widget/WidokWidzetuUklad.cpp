@@ -251,7 +251,7 @@ void WidokWidzetu::zegarPostepuWedlug(bool gra) {
 
 void WidokWidzetu::odswiezPostep() {
     const std::optional<Odczyt>& r = stan_.odczyt();
-    const Postep p = postep(r, podgladPozycji_, uklad_.czasKrotki, platforma::teraz());
+    const Postep p = postep(r, podgladPozycji_, uklad_.czasKrotki, stan_.zegar().teraz());
     if (!r || !pasek_->przeciagany()) {
         pasek_->setWartosc(p.wartosc);
     }

@@ -11,8 +11,9 @@ namespace {
 TEST_F(DelegatTest, StartUpBuildsTheWindowBeforeTheStatusItemAndShowsTheWidgetLast) {
     poPowitaniu();
     ustawienia = std::make_unique<Ustawienia>(magazyn);
-    stan = std::make_unique<Stan>(*ustawienia, silnik);
-    aktualizacje = std::make_unique<Aktualizacje>(magazyn, serwer, KonfiguracjaAktualizacji{});
+    stan = std::make_unique<Stan>(*ustawienia, silnik, uslugi);
+    aktualizacje =
+        std::make_unique<Aktualizacje>(magazyn, serwer, zegar, KonfiguracjaAktualizacji{});
     delegat = std::make_unique<Delegat>(*stan, *ustawienia, *aktualizacje, zegar, kompozytor);
     delegat->czesci.utworzElementStatusu = [this] {
         // Step 3: the window exists, the caption hook and the polling do not yet.

@@ -54,7 +54,7 @@ protected:
         k.adresPliku = adresPliku.value_or(lokalny.adres()).toString();
         k.domeny = {QStringLiteral("tandorn.app")};
         k.wersjaSystemu = QStringLiteral("14.2.0");
-        return std::make_unique<Aktualizacje>(*magazyn, serwer, k);
+        return std::make_unique<Aktualizacje>(*magazyn, serwer, zegar, k);
     }
 
     void zapiszStareWydanie() {

@@ -209,7 +209,7 @@ TEST_P(MagazynNieczytelny, IsKeptAsideAndTheStoreStartsEmpty) {
     ZegarTestowy zegar(QDateTime(QDate(2026, 12, 16), QTime(11, 30, 5), Qt::UTC));
     zapiszPlik(sciezka(), GetParam().tresc);
     PrzechwytDziennika dziennik;
-    MagazynUstawien m(sciezka());
+    MagazynUstawien m(sciezka(), zegar);
 
     EXPECT_FALSE(m.objectForKey(QStringLiteral("styl")).isValid());
     ASSERT_EQ(dziennik.linie().size(), 1);
@@ -242,7 +242,7 @@ TEST_F(Magazyn, FilesKeptAsideNeverReplaceEachOther) {
     ZegarTestowy zegar(QDateTime(QDate(2026, 12, 16), QTime(11, 30, 5), Qt::UTC));
     for (int i = 0; i < 3; ++i) {
         zapiszPlik(sciezka(), QByteArray("zepsuty ") + QByteArray::number(i));
-        MagazynUstawien m(sciezka());
+        MagazynUstawien m(sciezka(), zegar);
     }
     QStringList nazwy = obok();
     nazwy.sort();
@@ -296,9 +296,6 @@ TEST(MagazynStandardowy, LivesUnderXdgConfigHomeOrHomeConfig) {
     EXPECT_EQ(MagazynUstawien::sciezkaStandardowa(),
               QDir::homePath() + QStringLiteral("/.config/Tandorn/ustawienia.json"));
     qputenv("XDG_CONFIG_HOME", dawne);
-
-    EXPECT_EQ(&MagazynUstawien::standardowy(), &MagazynUstawien::standardowy());
-    EXPECT_EQ(MagazynUstawien::standardowy().sciezka(), MagazynUstawien::sciezkaStandardowa());
 }
 
 } // namespace

@@ -246,10 +246,4 @@ TEST_F(UstawieniaTest, CustomColoursAndTheSelectedPalette) {
     EXPECT_EQ(&u.paletaWybrana(), &Konfig::palety()[2]);
 }
 
-TEST(UstawieniaWspolne, OneInstanceOverTheStandardStore) {
-    EXPECT_EQ(&Ustawienia::wspolne(), &Ustawienia::wspolne());
-    EXPECT_EQ(&Ustawienia::magazyn(), &platforma::MagazynUstawien::standardowy());
-    EXPECT_EQ(&Ustawienia::wspolne().d(), &Ustawienia::magazyn());
-}
-
 } // namespace
