@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
+#include <pulse/introspect.h>
 
 #include <algorithm>
 #include <functional>
@@ -29,12 +30,10 @@ protected:
         QString powod;
         ASSERT_TRUE(serwer.uruchom(&powod)) << powod.toStdString();
         ASSERT_EQ(kontrola.polacz(), 0);
-        ustawSprzetAudio(&sprzet);
     }
     void TearDown() override {
         serwer.wznow();
         silnik.reset();
-        ustawSprzetAudio(nullptr);
     }
 
     // Milliseconds one main-thread call takes.
@@ -54,7 +53,7 @@ protected:
     SerwerTestowy serwer;
     PetlaPulse kontrola;
     SprzetPulse sprzet;
-    std::unique_ptr<TDSilnik> silnik = std::make_unique<TDSilnik>();
+    std::unique_ptr<TDSilnik> silnik = std::make_unique<TDSilnik>(&sprzet, zegarSystemu());
 };
 
 } // namespace
@@ -101,7 +100,7 @@ TEST_F(OdpornoscPulseTest, ZatrzymanySerwerNieBlokujeWatkuGlownego) {
     // Three seconds of frames: long enough for the once-a-second reads to
     // run several times and for the engine's latency read to come due.
     while (zegar.elapsed() < 3000) {
-        czasy.push_back(czas([&] { silnik->poziomyDla(sekundyMonotoniczne()); }));
+        czasy.push_back(czas([&] { silnik->poziomyDla(sekundyMonotoniczneSystemu()); }));
         if (static_cast<double>(zegar.elapsed()) - ostatniaSekunda >= 1000) {
             ostatniaSekunda = static_cast<double>(zegar.elapsed());
             czasy.push_back(czas([&] { silnik->wyjscieGra(); }));
@@ -126,9 +125,9 @@ TEST_F(OdpornoscPulseTest, ZatrzymanySerwerNieBlokujeWatkuGlownego) {
         EXPECT_EQ(silnik->stan(), 2);
     }
     const double najdluzszyKolejny = *std::max_element(kolejne.begin(), kolejne.end());
-    std::cout << "[ pomiar ] stopped server: worst main-thread call while running " << najdluzszyStaly
-              << " ms over " << czasy.size() << " calls; first start " << pierwszyStart
-              << " ms; worst call after it " << najdluzszyKolejny << " ms\n";
+    std::cout << "[ pomiar ] stopped server: worst main-thread call while running "
+              << najdluzszyStaly << " ms over " << czasy.size() << " calls; first start "
+              << pierwszyStart << " ms; worst call after it " << najdluzszyKolejny << " ms\n";
     // The fault was a full bound (2 s) at every call; the goal is 5 ms.
     EXPECT_LT(najdluzszyStaly, 250);
     EXPECT_LT(najdluzszyKolejny, 250);
@@ -160,7 +159,15 @@ TEST_F(OdpornoscPulseTest, ZakonczonyStrumienNagrywaniaPrzebudowujeOdczyt) {
     ASSERT_NE(przechwyt, nullptr);
     const uint32_t nagrywanie = przechwyt->indeksNagrywania();
     const auto agregat = silnik->rdzen().agregatID;
-    ASSERT_TRUE(serwer.pactl({QStringLiteral("kill-source-output"), QString::number(nagrywanie)}));
+    {
+        // What "pacmd kill-source-output" does (this pactl lacks the command).
+        PetlaPulse::Blokada b(kontrola);
+        ASSERT_TRUE(kontrola.wykonaj([&](pa_context* c) {
+            return pa_context_kill_source_output(
+                c, nagrywanie,
+                [](pa_context*, int, void* p) { static_cast<PetlaPulse*>(p)->obudz(); }, &kontrola);
+        }));
+    }
     // A new capture (a new device) that hears the player again.
     EXPECT_TRUE(QTest::qWaitFor([&] { return silnik->rdzen().agregatID != agregat; }, 3000));
     EXPECT_EQ(silnik->stan(), 1);
