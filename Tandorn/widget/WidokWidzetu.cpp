@@ -47,9 +47,7 @@ QString tekstKlucza(const char* klucz) {
 
 WidokWidzetu::WidokWidzetu(Stan& stan, const QRectF& ramka, QWidget* rodzic)
     : QWidget(rodzic), stan_(stan),
-      uklad_(ramka.width(), ramka.height(),
-             rodzajUkladu(stan.styl() == Styl::none, stan.samaFala()) == RodzajUkladu::bezFali,
-             stan.samaFala()) {
+      uklad_(ramka.width(), ramka.height(), bezFali(), stan.samaFala()) {
     setGeometry(ramka.toRect());
     if (rodzic) {
         rodzic->installEventFilter(this);
