@@ -77,6 +77,7 @@ void ElementStatusu::odswiezPasek(const WejsciePaska& w) {
         // Never shown itself: it draws into the images the tray shows.
         falaPaska_ = std::make_unique<FalaPaska>(QRect(QPoint(0, 0), rozmiar));
         falaPaska_->fala()->setZrodloPoziomow(zrodlo_);
+        falaPaska_->fala()->setZegar(zegar_);
         // The tray shows at most kNaSekunde pictures a second; a faster frame
         // clock would only compute frames nobody sees.
         falaPaska_->fala()->setMaksFps(static_cast<qint64>(DawkowanieObrazow::kNaSekunde));
