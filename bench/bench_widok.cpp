@@ -78,6 +78,18 @@ void BM_UkladITresc(benchmark::State& state) {
 }
 BENCHMARK(BM_UkladITresc)->Unit(benchmark::kMicrosecond);
 
+// The same in a shown window, where each moved or restyled control also schedules its repaint.
+void BM_UkladITrescWOknie(benchmark::State& state) {
+    Scena s(520, 180);
+    s.okno.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QEvent e(QEvent::LayoutRequest);
+        QApplication::sendEvent(s.widok, &e);
+    }
+}
+BENCHMARK(BM_UkladITrescWOknie)->Unit(benchmark::kMicrosecond);
+
 // A content refresh alone, with nothing changed (every announcement of the state).
 void BM_OdswiezenieBezZmian(benchmark::State& state) {
     Scena s(520, 180);
