@@ -13,6 +13,7 @@
 #include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/settings/Ustawienia.h"
 #include "Tandorn/widget/OknoWidzetu.h"
+#include "Tandorn/widget/WidokWidzetu.h"
 #include "tests/nowplaying/AtrapaSilnika.h"
 #include "tests/nowplaying/UslugiTestowe.h"
 
@@ -60,6 +61,16 @@ protected:
             }
         }
         return false;
+    }
+    // The view resizes a shown window with a short animation, timed by the
+    // test clock: moves the clock until the window has the size (or 2 s passed).
+    bool rozmiarPoAnimacji(QSize rozmiar) {
+        return QTest::qWaitFor(
+            [&] {
+                zegar.przesun(0.05);
+                return delegat->okno()->size() == rozmiar;
+            },
+            2000);
     }
     // Lets queued deliveries run.
     static void chwila() { QTest::qWait(20); }
