@@ -87,16 +87,28 @@ void WidokWidzetu::zaplanujOdswiezenie() {
         Qt::QueuedConnection);
 }
 
+namespace {
+
+// The view's own request for a layout pass. Not QEvent::LayoutRequest: Qt
+// posts that to a parent whenever a child is shown or hidden, which every
+// layout pass does, so answering it with a pass would run passes for ever.
+QEvent::Type zadanieUkladu() {
+    static const auto typ = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return typ;
+}
+
+} // namespace
+
 void WidokWidzetu::odswiez() {
     if (widzet::kluczUkladu(bezFali(), stan_.samaFala()) != kluczUkladu_) {
-        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+        QCoreApplication::postEvent(this, new QEvent(zadanieUkladu()));
         return;
     }
     odswiezTresc();
 }
 
 bool WidokWidzetu::event(QEvent* e) {
-    if (e->type() == QEvent::LayoutRequest) {
+    if (e->type() == zadanieUkladu()) {
         ulozWszystko();
         return true;
     }
