@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -60,7 +61,7 @@ struct Scena {
         for (int i = 0; i < 3; ++i) {
             QApplication::processEvents();
         }
-        QEvent e(QEvent::LayoutRequest);
+        QResizeEvent e(widok->size(), widok->size());
         QApplication::sendEvent(widok, &e);
     }
 };
@@ -72,7 +73,7 @@ void BM_UkladITresc(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        QEvent e(QEvent::LayoutRequest);
+        QResizeEvent e(s.widok->size(), s.widok->size());
         QApplication::sendEvent(s.widok, &e);
     }
 }
@@ -84,7 +85,7 @@ void BM_UkladITrescWOknie(benchmark::State& state) {
     s.okno.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        QEvent e(QEvent::LayoutRequest);
+        QResizeEvent e(s.widok->size(), s.widok->size());
         QApplication::sendEvent(s.widok, &e);
     }
 }

@@ -87,28 +87,20 @@ void WidokWidzetu::zaplanujOdswiezenie() {
         Qt::QueuedConnection);
 }
 
-namespace {
-
-// The view's own request for a layout pass. Not QEvent::LayoutRequest: Qt
-// posts that to a parent whenever a child is shown or hidden, which every
-// layout pass does, so answering it with a pass would run passes for ever.
-QEvent::Type zadanieUkladu() {
-    static const auto typ = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return typ;
-}
-
-} // namespace
-
 void WidokWidzetu::odswiez() {
     if (widzet::kluczUkladu(bezFali(), stan_.samaFala()) != kluczUkladu_) {
-        QCoreApplication::postEvent(this, new QEvent(zadanieUkladu()));
+        if (!ukladZamowiony_) {
+            ukladZamowiony_ = true;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+        }
         return;
     }
     odswiezTresc();
 }
 
 bool WidokWidzetu::event(QEvent* e) {
-    if (e->type() == zadanieUkladu()) {
+    // Children showing or hiding post layout requests too; only the view's own one lays out.
+    if (e->type() == QEvent::LayoutRequest && ukladZamowiony_) {
         ulozWszystko();
         return true;
     }
@@ -121,6 +113,7 @@ void WidokWidzetu::resizeEvent(QResizeEvent* e) {
 }
 
 void WidokWidzetu::ulozWszystko() {
+    ukladZamowiony_ = false;
     const double W = width();
     const double H = height();
     const bool bez = bezFali();

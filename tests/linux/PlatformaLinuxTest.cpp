@@ -136,6 +136,10 @@ TEST_F(PlatformaLinuxTest, OdtwarzaczZBusaJestMusicIKorektorBierzeTylkoJegoStrum
     uruchomMpv();
     const auto pid = mpv.processId();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wszystkieNa(kontrola, pid, domyslny, 1); }, 10000));
+    // The sound layer learns of the stream from the server's event, a moment
+    // after the test's own connection saw it.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return identyfikator(pid) != QStringLiteral("none"); }, 2000));
     EXPECT_EQ(identyfikator(pid), std::nullopt);
     EXPECT_FALSE(QTest::qWaitFor([&] { return silnik.korektorDziala(); }, 500));
 
