@@ -2,9 +2,16 @@
 
 #include "Tandorn/app/PlatformaLinux.h"
 
+#include <QCoreApplication>
+
 KorzenAplikacji::KorzenAplikacji()
     : KorzenAplikacji(std::make_unique<PlatformaLinux>(),
-                      platforma::MagazynUstawien::sciezkaStandardowa()) {}
+                      platforma::MagazynUstawien::sciezkaStandardowa()) {
+    sygnaly_ = std::make_unique<platforma::SygnalyZakonczenia>([this](int) {
+        magazyn_.zapiszTeraz();
+        QCoreApplication::quit();
+    });
+}
 
 KorzenAplikacji::KorzenAplikacji(std::unique_ptr<Platforma> platforma, const QString& plikUstawien,
                                  UstawieniaSerwera ustawieniaSerwera,

@@ -7,6 +7,7 @@
 #include "Tandorn/nowplaying/SilnikStanu.h"
 #include "Tandorn/nowplaying/Stan.h"
 #include "Tandorn/platform/MagazynUstawien.h"
+#include "Tandorn/platform/SygnalyZakonczenia.h"
 #include "Tandorn/settings/Ustawienia.h"
 
 #include <memory>
@@ -31,6 +32,11 @@
 // they are given: the widget's reads Stan::poziomyFali; any other (the
 // status-bar wave) gets stan().poziomyFali or TDWidokFali::zSilnika(silnik())
 // and the clock uslugi().zegar.
+//
+// The Linux constructor also turns SIGTERM, SIGINT and SIGHUP into an
+// orderly quit: the settings are written at once, then the event loop ends
+// and main returns, which runs the teardown below. The settings store writes
+// behind (within half a second of a change) and once more when destroyed.
 //
 // Teardown is the reverse, by member order: the shell's own objects (windows,
 // tray item, the views reading the engine) must be gone first; then
@@ -70,4 +76,5 @@ private:
     AdapterSilnika<TDSilnik> silnikStanu_;
     Stan stan_;
     Aktualizacje aktualizacje_;
+    std::unique_ptr<platforma::SygnalyZakonczenia> sygnaly_;
 };

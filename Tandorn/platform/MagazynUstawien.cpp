@@ -6,12 +6,14 @@
 #include "Tandorn/platform/WartosciJson.h"
 #include "Tandorn/platform/Zegar.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QTimer>
 
 namespace platforma {
 
@@ -23,9 +25,14 @@ struct MagazynUstawien::Dane {
     // Set when an unreadable file could not be moved aside: writing would
     // destroy it, so changes then stay in memory (and each write says so).
     bool zapisWstrzymany = false;
+    // Changes not yet on disk; the timer writes them.
+    bool brudny = false;
+    QTimer zapisWTle;
+    int zapisy = 0;
 
     void wczytaj();
     void odlozNieczytelny(const QString& powod);
+    void zmieniony();
     void zapisz();
 };
 
@@ -91,7 +98,21 @@ void MagazynUstawien::Dane::odlozNieczytelny(const QString& powod) {
     }
 }
 
+void MagazynUstawien::Dane::zmieniony() {
+    brudny = true;
+    // Started by the first change only: a steady stream of changes is still
+    // written every opoznienieZapisu.
+    if (!zapisWTle.isActive()) {
+        zapisWTle.start();
+    }
+}
+
 void MagazynUstawien::Dane::zapisz() {
+    zapisWTle.stop();
+    if (!brudny) {
+        return;
+    }
+    brudny = false;
     if (zapisWstrzymany) {
         loguj(QStringLiteral("Tandorn: ustawienia nie zapisane: %1 jest nieczytelny").arg(sciezka));
         return;
@@ -102,6 +123,7 @@ void MagazynUstawien::Dane::zapisz() {
     // old or the new document, never half of one.
     QSaveFile plik(sciezka);
     const QByteArray tresc = QJsonDocument(dokument).toJson(QJsonDocument::Indented);
+    ++zapisy;
     if (!plik.open(QIODevice::WriteOnly) || plik.write(tresc) != tresc.size() || !plik.commit()) {
         loguj(QStringLiteral("Tandorn: nie udało się zapisać ustawień do %1: %2")
                   .arg(sciezka, plik.errorString()));
@@ -113,6 +135,32 @@ MagazynUstawien::MagazynUstawien(QString sciezkaPliku, const Zegar& zegar)
     d_->sciezka = std::move(sciezkaPliku);
     d_->zegar = &zegar;
     d_->wczytaj();
+    d_->zapisWTle.setSingleShot(true);
+    d_->zapisWTle.setInterval(opoznienieZapisu);
+    Dane* d = d_.get();
+    QObject::connect(&d_->zapisWTle, &QTimer::timeout, [d] { d->zapisz(); });
+    // An orderly quit writes before the event loop ends, even when the store
+    // itself outlives the loop.
+    if (auto* aplikacja = QCoreApplication::instance()) {
+        QObject::connect(aplikacja, &QCoreApplication::aboutToQuit, &d_->zapisWTle,
+                         [d] { d->zapisz(); });
+    }
+}
+
+MagazynUstawien::~MagazynUstawien() {
+    zapiszTeraz();
+}
+
+void MagazynUstawien::zapiszTeraz() {
+    d_->zapisz();
+}
+
+bool MagazynUstawien::czekaNaZapis() const {
+    return d_->brudny;
+}
+
+int MagazynUstawien::liczbaZapisow() const {
+    return d_->zapisy;
 }
 
 QString MagazynUstawien::sciezkaStandardowa() {
@@ -172,7 +220,7 @@ void MagazynUstawien::setObject(const QVariant& wartosc, const QString& klucz) {
         return;
     }
     d_->dokument.insert(klucz, *json);
-    d_->zapisz();
+    d_->zmieniony();
 }
 
 void MagazynUstawien::setString(const QString& wartosc, const QString& klucz) {
@@ -193,7 +241,7 @@ void MagazynUstawien::setBool(bool wartosc, const QString& klucz) {
 
 void MagazynUstawien::removeObjectForKey(const QString& klucz) {
     d_->dokument.remove(klucz);
-    d_->zapisz();
+    d_->zmieniony();
 }
 
 } // namespace platforma

@@ -143,3 +143,34 @@ TEST_F(DelegatTest, TrackCaptionOnlyWhenWantedAndTheWidgetIsVisible) {
 }
 
 } // namespace
+
+namespace {
+
+// Counts the paint events of one window's widgets.
+class LicznikObrazow final : public QObject {
+public:
+    explicit LicznikObrazow(QWidget& okno) : okno_(okno) { qApp->installEventFilter(this); }
+    ~LicznikObrazow() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* obiekt, QEvent* e) override {
+        if ((e->type() == QEvent::Paint || e->type() == QEvent::LayoutRequest) &&
+            obiekt->isWidgetType() && static_cast<QWidget*>(obiekt)->window() == &okno_) {
+            ++liczba;
+        }
+        return false;
+    }
+    int liczba = 0;
+
+private:
+    QWidget& okno_;
+};
+
+TEST_F(DelegatTest, AnIdleWidgetNeitherLaysOutNorRepaints) {
+    poPowitaniu();
+    uruchom();
+    QTest::qWait(300); // the first layout pass and paint
+    LicznikObrazow licznik(*delegat->okno());
+    QTest::qWait(500);
+    EXPECT_EQ(licznik.liczba, 0);
+}
+
+} // namespace

@@ -44,7 +44,9 @@ protected:
         otworzMagazyn();
     }
 
+    // The store as the next launch opens it (the previous one writes first).
     void otworzMagazyn() {
+        magazyn.reset();
         magazyn = std::make_unique<platforma::MagazynUstawien>(
             katalog.filePath(QStringLiteral("ustawienia.json")));
     }

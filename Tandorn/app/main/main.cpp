@@ -1,15 +1,19 @@
+#include "Tandorn/app/CzasStartu.h"
 #include "Tandorn/app/Delegat.h"
 #include "Tandorn/app/ElementyPowloki.h"
 #include "Tandorn/app/JednaInstancja.h"
 #include "Tandorn/app/Kompozytor.h"
 #include "Tandorn/app/KorzenAplikacji.h"
 #include "Tandorn/app/Wyswietlacz.h"
+#include "Tandorn/platform/Zegar.h"
+#include "Tandorn/widget/WidokWidzetu.h"
 
 #include <QApplication>
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    const double start = platforma::sekundyMonotoniczneSystemu();
     if (const auto blad = wyswietlacz::przygotuj()) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(*blad));
         return 1;
@@ -38,5 +42,8 @@ int main(int argc, char** argv) {
     elementy.podlacz(delegat);
     instancja.naPonowneOtwarcie = [&delegat] { delegat.ponowneOtwarcie(); };
     delegat.poUruchomieniu();
+    if (delegat.widok()) {
+        czas_startu::mierz(*delegat.widok(), start);
+    }
     return QApplication::exec();
 }

@@ -48,6 +48,7 @@ protected:
 
     // The value the settings store holds under a key, as the next start reads it.
     QVariant zapisane(const char* klucz) {
+        magazyn.zapiszTeraz();
         platforma::MagazynUstawien swiezy(magazyn.sciezka());
         return swiezy.objectForKey(QString::fromLatin1(klucz));
     }
