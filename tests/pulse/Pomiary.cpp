@@ -81,6 +81,10 @@ bool wszystkieNa(platforma::pulse::PetlaPulse& petla, qint64 pid, const QString&
 
 Nagrywarka::Nagrywarka() = default;
 
+Nagrywarka::~Nagrywarka() {
+    przechwyt_.zatrzymaj();
+}
+
 bool Nagrywarka::uruchom(const QString& zrodlo) {
     if (petla_.polacz() != 0) {
         return false;

@@ -28,6 +28,8 @@ bool wszystkieNa(platforma::pulse::PetlaPulse& petla, qint64 pid, const QString&
 class Nagrywarka {
 public:
     Nagrywarka();
+    // Stops the recording before the members its callback writes go.
+    ~Nagrywarka();
     bool uruchom(const QString& zrodlo);
     // The mono samples recorded since the last call (and forgets them).
     std::vector<float> zabierz();

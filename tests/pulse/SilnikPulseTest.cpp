@@ -273,7 +273,7 @@ TEST_F(SilnikPulseTest, KlikTrafiaDoPoziomowGdyDocieraDoOdbiornikaWObuTrybach) {
         const double start = sekundyMonotoniczneSystemu();
         QElapsedTimer zegar;
         zegar.start();
-        while (zegar.elapsed() < 4000) {
+        while (zegar.elapsed() < 6000) {
             sledzenie.sledz(*silnik, 0.2f);
             QTest::qWait(5);
         }
@@ -285,7 +285,7 @@ TEST_F(SilnikPulseTest, KlikTrafiaDoPoziomowGdyDocieraDoOdbiornikaWObuTrybach) {
                 }
             }
         }
-        ASSERT_GE(roznice.size(), 5u) << "onsets seen by the engine: " << sledzenie.czasy.size();
+        ASSERT_GE(roznice.size(), 8u) << "onsets seen by the engine: " << sledzenie.czasy.size();
         std::vector<double> bezwzgledne;
         for (const double d : roznice) {
             bezwzgledne.push_back(std::fabs(d));
