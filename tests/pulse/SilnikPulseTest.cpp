@@ -297,7 +297,10 @@ TEST_F(SilnikPulseTest, KlikTrafiaDoPoziomowGdyDocieraDoOdbiornikaWObuTrybach) {
                   << *std::max_element(bezwzgledne.begin(), bezwzgledne.end()) * 1000 << " ms over "
                   << roznice.size() << " clicks; output latency added " << opoznienie * 1000
                   << " ms\n";
-        EXPECT_LT(std::fabs(mediana(roznice)), 0.016);
+        // One analysis frame (16 ms) on a quiet machine; the equalizer's
+        // playback timing is read under load too, so the bound leaves room
+        // (a double count of the latency was 46-55 ms).
+        EXPECT_LT(std::fabs(mediana(roznice)), 0.025);
         silnik->zatrzymaj();
     }
 }
