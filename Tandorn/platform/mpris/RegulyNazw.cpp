@@ -73,9 +73,4 @@ bool WyborNazw::zna(const QString& nazwa) const {
     return rola && nazwy_[indeks(*rola)].count(nazwa) > 0;
 }
 
-QStringList WyborNazw::nazwy(Rola rola) const {
-    const auto& zbior = nazwy_[indeks(rola)];
-    return QStringList(zbior.begin(), zbior.end());
-}
-
 } // namespace platforma::mpris

@@ -37,7 +37,6 @@ public:
     bool zna(const QString& nazwa) const;
     // Empty when no name of the role has an owner.
     QString adresowana(Rola rola) const { return adres_[indeks(rola)]; }
-    QStringList nazwy(Rola rola) const;
 
 private:
     static std::size_t indeks(Rola rola) { return static_cast<std::size_t>(rola); }

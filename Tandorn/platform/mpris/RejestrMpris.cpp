@@ -84,7 +84,6 @@ void RejestrMpris::zapytajOWlascicieli(const QStringList& nazwy) {
             }
         }
         gotowy_ = true;
-        Q_EMIT gotowyDoPracy();
     };
     if (nazwy.isEmpty()) {
         zakoncz();

@@ -44,8 +44,6 @@ public:
     bool gotowy() const { return gotowy_; }
 
 Q_SIGNALS:
-    // The initial list of names has been taken in.
-    void gotowyDoPracy();
     // The process id of an addressed player became known.
     void procesyZmienione();
 
