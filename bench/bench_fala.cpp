@@ -1,4 +1,5 @@
 #include "Tandorn/wave/TDWidokFali.h"
+#include "bench/GlownaQt.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -95,13 +96,4 @@ BENCHMARK(samoTlo)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(klatki)->Apply(styleIRozmiary)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TANDORN_BENCHMARK_QT_MAIN()

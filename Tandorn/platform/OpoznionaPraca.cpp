@@ -8,13 +8,16 @@ namespace platforma {
 OpoznionaPraca::OpoznionaPraca() {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-        auto praca = std::move(praca_);
-        praca_ = nullptr;
-        if (praca) {
-            praca();
-        }
-    });
+    QObject::connect(&timer_, &QTimer::timeout, [this] { wykonajTeraz(); });
+}
+
+void OpoznionaPraca::wykonajTeraz() {
+    timer_.stop();
+    auto praca = std::move(praca_);
+    praca_ = nullptr;
+    if (praca) {
+        praca();
+    }
 }
 
 void OpoznionaPraca::zaplanuj(double sekundy, std::function<void()> praca) {

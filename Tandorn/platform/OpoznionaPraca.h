@@ -19,6 +19,10 @@ public:
     void zaplanuj(double sekundy, std::function<void()> praca);
     void anuluj();
     bool czeka() const { return timer_.isActive(); }
+    // The delay of the pending work, in seconds (0 when none is pending).
+    double opoznienie() const { return czeka() ? timer_.interval() / 1000.0 : 0.0; }
+    // Runs the pending work now instead of at its time (tests step through delays this way).
+    void wykonajTeraz();
 
 private:
     QTimer timer_;

@@ -48,3 +48,16 @@ TEST(OpoznionaPraca, RunsOnceAndCanBeCancelledOrReplaced) {
     EXPECT_FALSE(praca.czeka());
     EXPECT_EQ(ile, 10);
 }
+
+TEST(OpoznionaPraca, PendingWorkCanBeRunAtOnceAndOnlyOnce) {
+    platforma::OpoznionaPraca praca;
+    int ile = 0;
+    EXPECT_EQ(praca.opoznienie(), 0.0);
+    praca.zaplanuj(0.8, [&] { ++ile; });
+    EXPECT_DOUBLE_EQ(praca.opoznienie(), 0.8);
+    praca.wykonajTeraz();
+    EXPECT_EQ(ile, 1);
+    EXPECT_FALSE(praca.czeka());
+    praca.wykonajTeraz();
+    EXPECT_EQ(ile, 1);
+}

@@ -1,0 +1,1 @@
+target_link_libraries(bench_kontrolki PRIVATE tandorn_widget)

@@ -1,0 +1,162 @@
+#include "Tandorn/widget/PrzyciskWidzetu.h"
+#include "Tandorn/widget/Suwak.h"
+#include "Tandorn/widget/Uklad.h"
+#include "bench/GlownaQt.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using widzet::IdPrzycisku;
+
+const char* symbolDla(IdPrzycisku id) {
+    switch (id) {
+    case IdPrzycisku::zamknij:
+        return "xmark";
+    case IdPrzycisku::wyglad:
+        return "paintpalette.fill";
+    case IdPrzycisku::przygaszanie:
+        return "circle.lefthalf.filled";
+    case IdPrzycisku::korektor:
+        return "slider.vertical.3";
+    case IdPrzycisku::losowo:
+        return "shuffle";
+    case IdPrzycisku::poprzedni:
+        return "backward.end.fill";
+    case IdPrzycisku::graj:
+        return "play.fill";
+    case IdPrzycisku::nastepny:
+        return "forward.end.fill";
+    case IdPrzycisku::powtarzaj:
+        return "repeat";
+    }
+    return "";
+}
+
+// The nine buttons and the two sliders of a 520 × 240 widget in standard mode, placed by the
+// layout, with shuffle and the equalizer on (the accent dot and the accent symbol).
+struct Scena {
+    QWidget okno;
+    std::vector<widzet::PrzyciskWidzetu*> przyciski;
+    std::vector<widzet::Suwak*> suwaki;
+
+    Scena() {
+        okno.resize(520, 240);
+        const widzet::Uklad u(520, 240, false, false);
+        for (const auto& p : u.przyciski) {
+            auto* b = new widzet::PrzyciskWidzetu(&okno);
+            b->setRodzaj(p.rodzaj);
+            b->setSymbol(QString::fromLatin1(symbolDla(p.id)));
+            b->setBarwaAkcentu(QColor(255, 140, 40));
+            b->setWlaczony(p.id == IdPrzycisku::losowo || p.id == IdPrzycisku::korektor);
+            b->ustawRamke(p.r);
+            przyciski.push_back(b);
+        }
+        for (const QRectF& r : {u.pasek, u.glos.value_or(QRectF())}) {
+            auto* s = new widzet::Suwak(&okno);
+            s->ustawRamke(r);
+            s->setGrubosc(r.height());
+            s->setWartosc(0.4);
+            s->setBarwa(QColor(255, 140, 40));
+            suwaki.push_back(s);
+        }
+    }
+
+    // Every control painted once, each with its own painter as a paint event has.
+    void maluj(QImage& obraz, double dpr) {
+        for (auto* b : przyciski) {
+            QPainter p(&obraz);
+            p.translate(b->pos());
+            b->malujDo(p, dpr);
+        }
+        for (auto* s : suwaki) {
+            QPainter p(&obraz);
+            p.translate(s->pos());
+            s->malujDo(p, dpr);
+        }
+    }
+};
+
+void BM_PrzerysowanieKontrolek(benchmark::State& state) {
+    const double dpr = static_cast<double>(state.range(0));
+    Scena scena;
+    QImage obraz(QSize(520, 240) * dpr, QImage::Format_ARGB32_Premultiplied);
+    obraz.setDevicePixelRatio(dpr);
+    obraz.fill(Qt::transparent);
+    scena.maluj(obraz, dpr); // the symbols' first rendering fills the cache
+    for (auto _ : state) {
+        scena.maluj(obraz, dpr);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PrzerysowanieKontrolek)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// A repaint after every control changed (each button switched on or off, each slider moved):
+// every picture is drawn afresh.
+void BM_PrzerysowaniePoZmianie(benchmark::State& state) {
+    const double dpr = static_cast<double>(state.range(0));
+    Scena scena;
+    QImage obraz(QSize(520, 240) * dpr, QImage::Format_ARGB32_Premultiplied);
+    obraz.setDevicePixelRatio(dpr);
+    obraz.fill(Qt::transparent);
+    scena.maluj(obraz, dpr);
+    bool wlaczony = false;
+    for (auto _ : state) {
+        wlaczony = !wlaczony;
+        for (auto* b : scena.przyciski) {
+            b->setWlaczony(wlaczony);
+        }
+        for (auto* s : scena.suwaki) {
+            s->setWartosc(wlaczony ? 0.6 : 0.4);
+        }
+        scena.maluj(obraz, dpr);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PrzerysowaniePoZmianie)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The same controls repainted through Qt: a shown window (offscreen) repainting all eleven
+// children into its backing store, paint events included.
+void BM_PrzerysowanieWOknie(benchmark::State& state) {
+    Scena scena;
+    scena.okno.setAttribute(Qt::WA_NoSystemBackground);
+    scena.okno.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        for (auto* b : scena.przyciski) {
+            b->repaint();
+        }
+        for (auto* s : scena.suwaki) {
+            s->repaint();
+        }
+    }
+}
+BENCHMARK(BM_PrzerysowanieWOknie)->Unit(benchmark::kMicrosecond);
+
+// A content refresh that changes nothing: every control set to the value it has.
+void BM_OdswiezenieBezZmian(benchmark::State& state) {
+    Scena scena;
+    for (auto _ : state) {
+        for (auto* b : scena.przyciski) {
+            b->setSymbol(b->symbol());
+            b->setWlaczony(b->wlaczony());
+            b->setBarwaAkcentu(b->barwaAkcentu());
+        }
+        for (auto* s : scena.suwaki) {
+            s->setWartosc(s->wartosc() + 0.0001);
+            s->setWartosc(s->wartosc() - 0.0001);
+        }
+    }
+}
+BENCHMARK(BM_OdswiezenieBezZmian);
+
+} // namespace
+
+TANDORN_BENCHMARK_QT_MAIN()

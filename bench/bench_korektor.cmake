@@ -1,0 +1,1 @@
+target_link_libraries(bench_korektor PRIVATE tandorn_panels Qt6::Widgets)

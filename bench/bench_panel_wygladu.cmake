@@ -1,0 +1,1 @@
+target_link_libraries(bench_panel_wygladu PRIVATE tandorn_panels)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Tandorn/panels/Odroczenie.h"
+#include "Tandorn/platform/Zegar.h"
+
+#include <optional>
+
+// Delayed work that runs when the test moves the clock past its moment, not
+// when real time passes.
+class OdroczenieTestowe final : public Odroczenie {
+public:
+    void zaplanuj(double sekundy, std::function<void()> praca) override {
+        termin_ = platforma::sekundyMonotoniczne() + sekundy;
+        praca_ = std::move(praca);
+    }
+    void anuluj() override {
+        termin_.reset();
+        praca_ = nullptr;
+    }
+    bool czeka() const override { return termin_.has_value(); }
+    std::optional<double> termin() const { return termin_; }
+
+    // Runs the work if its moment has come by the clock in force.
+    void sprawdz() {
+        if (termin_ && platforma::sekundyMonotoniczne() >= *termin_) {
+            auto praca = std::move(praca_);
+            anuluj();
+            praca();
+        }
+    }
+
+private:
+    std::optional<double> termin_;
+    std::function<void()> praca_;
+};
