@@ -84,6 +84,8 @@ public:
     // The caption panel, made on first use.
     NapisEkranowy& napis();
     bool pierwszaSesja() const { return pierwszaSesja_; }
+    // The shell has shown the widget in this process (the menu's show entries).
+    void oznaczPierwszaSesje() { pierwszaSesja_ = true; }
     bool bylBezFali() const { return bylBezFali_; }
     bool schowanyNaPulpicie() const { return schowanyNaPulpicie_; }
     Stan& stan() const { return stan_; }

@@ -100,6 +100,8 @@ WidokPowitania::WidokPowitania(std::function<void()> dalej, QWidget* rodzic)
     rzadStartu->addStretch(1);
     rzadStartu->addWidget(start_);
     uklad->addLayout(rzadStartu);
+    // Keys go to the button in whatever window hosts the view.
+    start_->setFocus(Qt::OtherFocusReason);
 
     resize(sizeHint());
 }

@@ -1,6 +1,7 @@
 #include "Tandorn/platform/MagazynUstawien.h"
 
 #include "Tandorn/platform/Dziennik.h"
+#include "Tandorn/platform/KatalogiXdg.h"
 #include "Tandorn/platform/KonwersjeWartosci.h"
 #include "Tandorn/platform/WartosciJson.h"
 #include "Tandorn/platform/Zegar.h"
@@ -118,12 +119,7 @@ MagazynUstawien& MagazynUstawien::standardowy() {
 }
 
 QString MagazynUstawien::sciezkaStandardowa() {
-    // XDG: a relative XDG_CONFIG_HOME is invalid and ignored.
-    QString baza = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (baza.isEmpty() || QDir::isRelativePath(baza)) {
-        baza = QDir::homePath() + QStringLiteral("/.config");
-    }
-    return baza + QStringLiteral("/Tandorn/") + kNazwaPliku;
+    return katalogKonfiguracji() + QStringLiteral("/Tandorn/") + kNazwaPliku;
 }
 
 QString MagazynUstawien::sciezka() const {

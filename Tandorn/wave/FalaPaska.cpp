@@ -87,12 +87,12 @@ void FalaPaska::ustawBarwy() {
     fala_->setBarwaSzczytow(etykieta);
 }
 
-QImage FalaPaska::obraz() {
+QImage FalaPaska::obraz(double skala) {
     // Never shown, this view gets no resize events; its size is checked here.
     if (fala_->geometry() != ramkaFali(size())) {
         uklad();
     }
-    const double s = fala_->skala();
+    const double s = skala > 0 ? skala : fala_->skala();
     QImage obraz(size() * s, QImage::Format_ARGB32_Premultiplied);
     obraz.setDevicePixelRatio(s);
     obraz.fill(Qt::transparent);

@@ -29,8 +29,9 @@ public:
     // The wave's frame inside an item of `rozmiar` (y down, as the widget places it).
     static QRect ramkaFali(const QSize& rozmiar);
 
-    // The current frame as an image of the item's size.
-    QImage obraz();
+    // The current frame as an image of the item's size, at `skala` pixels a
+    // point (0: the wave view's own).
+    QImage obraz(double skala = 0);
 
 Q_SIGNALS:
     // Emitted after every frame of the wave with the picture for the tray item.

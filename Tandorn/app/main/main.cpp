@@ -1,11 +1,13 @@
 #include "Tandorn/app/Aktualizacje.h"
 #include "Tandorn/app/Delegat.h"
+#include "Tandorn/app/ElementyPowloki.h"
 #include "Tandorn/app/JednaInstancja.h"
 #include "Tandorn/app/Kompozytor.h"
 #include "Tandorn/app/PlatformaLinux.h"
 #include "Tandorn/app/Wyswietlacz.h"
 #include "Tandorn/nowplaying/SilnikProcesu.h"
 #include "Tandorn/nowplaying/Stan.h"
+#include "Tandorn/platform/OtwieranieAdresow.h"
 #include "Tandorn/platform/Zegar.h"
 #include "Tandorn/settings/Ustawienia.h"
 
@@ -36,6 +38,10 @@ int main(int argc, char** argv) {
     Stan stan(ustawienia, silnikProcesu());
     Kompozytor kompozytor;
     Delegat delegat(stan, ustawienia, Aktualizacje::wspolne(), platforma::zegar(), kompozytor);
+    // The tray item, the menu and the popovers hook into the delegate.
+    ElementyPowloki elementy(stan, Aktualizacje::wspolne(), platforma::otwieraczAdresow(),
+                             platforma::zegar(), ElementyPowloki::dzialaniaDelegata(delegat));
+    elementy.podlacz(delegat);
     instancja.naPonowneOtwarcie = [&delegat] { delegat.ponowneOtwarcie(); };
     delegat.poUruchomieniu();
     return QApplication::exec();

@@ -35,6 +35,17 @@ TEST(WidokPowitania, ReturnNaciskaStart) {
     EXPECT_EQ(dalej, 4);
 }
 
+// Hosted in a window of its own, the view's button has the keys from the start.
+TEST(WidokPowitania, WOknieGospodarzaPrzyciskMaFokus) {
+    int dalej = 0;
+    QWidget okno;
+    auto* widok = new WidokPowitania([&] { ++dalej; }, &okno);
+    okno.show();
+    EXPECT_EQ(okno.focusWidget(), &widok->przyciskStartu());
+    QTest::keyClick(okno.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dalej, 1);
+}
+
 // 440 wide in both languages; the longer Polish texts wrap onto more lines and
 // make the view taller, never wider, and nothing is cut.
 TEST(WidokPowitania, SzerokoscStalaWysokoscZTekstow) {
