@@ -53,6 +53,11 @@ int main(int argc, char** argv) {
         wypisz("fala", *u.fala);
     }
     wypisz("okladka", u.okl);
+    wypisz("tytul", u.tytul.r);
+    wypisz("wykonawca", u.wyk.r);
+    if (u.album) {
+        wypisz("album", u.album->r);
+    }
     if (u.glos) {
         wypisz("glos", *u.glos);
     }
