@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QMenu>
 #include <QPalette>
 #include <QPixmap>
@@ -31,6 +32,8 @@ TacaSystemowa::TacaSystemowa(QMenu& menu, QObject* rodzic)
                 }
             });
     pokazIkone();
+    // A switch between light and dark redraws the icon in the new text colour.
+    qApp->installEventFilter(this);
     szukanieHosta_.setInterval(kSzukanieHostaMs);
     connect(&szukanieHosta_, &QTimer::timeout, this, &TacaSystemowa::pokazGdyJestHost);
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
@@ -43,6 +46,17 @@ TacaSystemowa::TacaSystemowa(QMenu& menu, QObject* rodzic)
 }
 
 TacaSystemowa::~TacaSystemowa() = default;
+
+bool TacaSystemowa::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    if (obiekt == qApp && (zdarzenie->type() == QEvent::ApplicationPaletteChange ||
+                           zdarzenie->type() == QEvent::ThemeChange)) {
+        if (ikonaPokazana_) {
+            ikonaPokazana_ = false;
+            pokazIkone();
+        }
+    }
+    return QObject::eventFilter(obiekt, zdarzenie);
+}
 
 void TacaSystemowa::pokazGdyJestHost() {
     if (QSystemTrayIcon::isSystemTrayAvailable()) {

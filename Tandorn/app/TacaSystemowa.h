@@ -38,6 +38,9 @@ public:
     // How often a missing tray host is looked for.
     static constexpr int kSzukanieHostaMs = 2000;
 
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
 private:
     void pokazGdyJestHost();
     void poszerzOknoX11();

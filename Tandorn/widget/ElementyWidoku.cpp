@@ -4,23 +4,19 @@
 #include "Tandorn/widget/Krycie.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 
 namespace widzet {
 
-Zaslona::Zaslona(QWidget* rodzic) : QWidget(rodzic) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void Zaslona::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setOpacity(krycieWidzetu(this));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgbF(0, 0, 0, 0.5));
-    p.drawRoundedRect(QRectF(rect()), promienWidzetu, promienWidzetu);
+QImage zaslonieteTlo(const QImage& tlo) {
+    if (tlo.isNull()) {
+        return {};
+    }
+    QImage wynik = tlo.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&wynik);
+    p.fillRect(wynik.rect(), QColor::fromRgbF(0, 0, 0, 0.5));
+    return wynik;
 }
 
 IkonaSymbolu::IkonaSymbolu(const QString& symbol, double punkty, const QColor& barwa,

@@ -4,22 +4,18 @@
 #include <QString>
 #include <QWidget>
 
-// Two plain pieces of the widget view that are no controls of their own: the veil over the
-// blurred cover and the speaker icon beside the volume slider. Both paint with the widget's
-// dimming opacity and are transparent for the mouse.
+#include <QImage>
+
+// Plain pieces of the widget view that are no controls of their own.
 namespace widzet {
 
-// Black at 50 % over the whole view, with the view's rounded corners.
-class Zaslona : public QWidget {
-    Q_OBJECT
-public:
-    explicit Zaslona(QWidget* rodzic);
+// The blurred cover background under the black veil at 50 % that keeps the texts readable.
+// The veil is laid over the small picture once per cover rather than blended over the whole
+// widget on every repaint; a null picture stays null.
+QImage zaslonieteTlo(const QImage& tlo);
 
-protected:
-    void paintEvent(QPaintEvent* e) override;
-};
-
-// One symbol image, centred in the widget's rectangle.
+// One symbol image, centred in the widget's rectangle; painted with the widget's dimming
+// opacity and transparent for the mouse.
 class IkonaSymbolu : public QWidget {
     Q_OBJECT
 public:

@@ -61,7 +61,6 @@ WidokWidzetu::WidokWidzetu(Stan& stan, const QRectF& ramka, QWidget* rodzic)
     // Back to front.
     tloOkladki_ = new WidokObrazu(this);
     tloOkladki_->setPromien(promienWidzetu);
-    zaslona_ = new Zaslona(this);
     okladka_ = new WidokObrazu(this);
     tytul_ = new Etykieta(this);
     wykonawca_ = new Etykieta(this);
@@ -203,10 +202,15 @@ QWidget* WidokWidzetu::ikonaGlosu() const {
 }
 
 void WidokWidzetu::paintEvent(QPaintEvent*) {
+    const double a = krycie();
+    // Under an undimmed cover background nothing of this one would show.
+    if (!tloOkladki_->isHidden() && a >= 1) {
+        return;
+    }
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgbF(0.07, 0.07, 0.07, krycie()));
+    p.setBrush(QColor::fromRgbF(0.07, 0.07, 0.07, a));
     p.drawRoundedRect(QRectF(rect()), promienWidzetu, promienWidzetu);
 }
 

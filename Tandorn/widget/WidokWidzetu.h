@@ -29,7 +29,6 @@ class PrzyciskWidzetu;
 class Suwak;
 class UchwytyRogow;
 class WidokObrazu;
-class Zaslona;
 
 // The content of the floating widget window: the current reading of the state (title,
 // artist, album, cover, progress, volume), the live wave, nine buttons and the permission
@@ -145,7 +144,6 @@ private:
 
     Stan& stan_;
     WidokObrazu* tloOkladki_;
-    Zaslona* zaslona_;
     WidokObrazu* okladka_;
     Etykieta* tytul_;
     Etykieta* wykonawca_;
@@ -169,6 +167,9 @@ private:
     double alfa_ = 1.0;
     platforma::OpoznionaPraca odroczonePrzygaszenie_;
     std::optional<double> podgladPozycji_;
+    // The state's blurred background (its cache key) and the same under the veil.
+    qint64 kluczTla_ = 0;
+    QImage zaslonieteTlo_;
     DlawikGlosnosci dlawik_;
     bool odswiezenieZaplanowane_ = false;
 

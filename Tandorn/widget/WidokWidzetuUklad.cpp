@@ -118,7 +118,6 @@ void WidokWidzetu::ulozWszystko() {
     const bool trybSamaFala = uklad_.tryb == TrybUkladu::samaFala;
 
     tloOkladki_->setGeometry(rect());
-    zaslona_->setGeometry(rect());
     uchwyty_->setGeometry(rect());
 
     okladka_->setVisible(!trybSamaFala);
@@ -187,10 +186,13 @@ void WidokWidzetu::odswiezTresc() {
     album_->setTekst(t.album);
 
     okladka_->setObraz(stan_.okladka().value_or(QImage()));
-    tloOkladki_->setObraz(stan_.tloOkladki().value_or(QImage()));
-    const bool tlo = uklad_.tlo && stan_.tloOkladki().has_value();
-    tloOkladki_->setVisible(tlo);
-    zaslona_->setVisible(tlo);
+    const QImage tloStanu = stan_.tloOkladki().value_or(QImage());
+    if (tloStanu.cacheKey() != kluczTla_) {
+        kluczTla_ = tloStanu.cacheKey();
+        zaslonieteTlo_ = zaslonieteTlo(tloStanu);
+    }
+    tloOkladki_->setObraz(zaslonieteTlo_);
+    tloOkladki_->setVisible(uklad_.tlo && !tloStanu.isNull());
 
     const QList<QColor> barwy = stan_.barwy();
     const QColor akcentUkladu =

@@ -4,14 +4,18 @@
 #include "Tandorn/app/PlatformaLinux.h"
 #include "Tandorn/engine/RdzenSilnika.h"
 #include "Tandorn/engine/SilnikFali.h"
+#include "Tandorn/nowplaying/Stan.h"
+#include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/platform/RejestrAplikacji.h"
 #include "Tandorn/platform/SprzetAudio.h"
 #include "Tandorn/platform/mpris/OdtwarzaczeMpris.h"
 #include "Tandorn/platform/pulse/SprzetPulse.h"
+#include "Tandorn/settings/Ustawienia.h"
 #include "tests/mpris/BusSesji.h"
 #include "tests/pulse/Pomiary.h"
 #include "tests/pulse/SerwerTestowy.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
@@ -19,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -145,6 +151,56 @@ TEST_F(PlatformaLinuxTest, OdtwarzaczZBusaJestMusicIKorektorBierzeTylkoJegoStrum
     platforma.reset();
     EXPECT_EQ(sprzetAudio(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return wszystkieNa(kontrola, pid, domyslny, 1); }, 10000));
+    silnik.zatrzymaj();
+}
+
+// The equalizer switched on while a track plays, as the equalizer panel
+// does it, with the real state object, engine and sound layer: the player's
+// stream moves to the private sink quickly, the sound reaching the engine has
+// no gap meanwhile, so the state's silence rule never suspends the equalizer.
+TEST_F(PlatformaLinuxTest, KorektorWlaczonyPodczasGraniaZostajeIPrzejmujeOdtwarzacz) {
+    uruchomMpv();
+    const auto pid = mpv.processId();
+    ASSERT_TRUE(wczytajWtyczkeMpris());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wszystkieNa(kontrola, pid, domyslny, 1); }, 10000));
+
+    platforma::MagazynUstawien magazyn(katalog.filePath(QStringLiteral("ustawienia.json")));
+    Ustawienia ustawienia(magazyn);
+    TDSilnik silnik;
+    AdapterSilnika<TDSilnik> adapter(silnik);
+    Stan stan(ustawienia, adapter);
+    stan.start();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return stan.odczyt() && stan.odczyt()->gra && silnik.stan() == 1; }, 10000))
+        << "the state never saw the player playing";
+    // Long enough for the silence rule to be armed (it needs 4 s of playing).
+    QTest::qWait(4500);
+    ASSERT_FALSE(silnik.korektorDziala());
+
+    QElapsedTimer zegar;
+    zegar.start();
+    ustawienia.setKorektor(true);
+    stan.korektorDoSilnika();
+    ASSERT_TRUE(silnik.korektorDziala());
+    const QString prywatny = platforma->sprzet().odbiornikTapu(silnik.rdzen().tapID);
+    ASSERT_TRUE(prywatny.startsWith(QStringLiteral("Tandorn-")));
+    double przejecie = -1;
+    bool ciszaWSilniku = false;
+    while (zegar.elapsed() < 4000) {
+        QTest::qWait(5);
+        ciszaWSilniku = ciszaWSilniku || !silnik.slychac();
+        if (przejecie < 0 && wszystkieNa(kontrola, pid, prywatny, 1)) {
+            przejecie = static_cast<double>(zegar.elapsed());
+        }
+    }
+    std::cout << "[ pomiar ] switch to the player's stream on the private sink: " << przejecie
+              << " ms\n";
+    EXPECT_GE(przejecie, 0) << "the player's stream never moved";
+    EXPECT_LT(przejecie, 1000);
+    EXPECT_FALSE(ciszaWSilniku) << "the engine heard silence during the take-over";
+    EXPECT_FALSE(stan.korektorWstrzymany());
+    EXPECT_TRUE(stan.korektorDziala());
+    EXPECT_TRUE(wszystkieNa(kontrola, pid, prywatny, 1));
     silnik.zatrzymaj();
 }
 

@@ -39,6 +39,16 @@ double amplitudaTonu(const std::vector<float>& probki, double hz, double fs) {
     return amplitudy[amplitudy.size() / 2];
 }
 
+double najdluzszaCisza(const std::vector<float>& probki, double fs) {
+    std::size_t najdluzsza = 0;
+    std::size_t biezaca = 0;
+    for (const float v : probki) {
+        biezaca = std::fabs(v) < 1e-4f ? biezaca + 1 : 0;
+        najdluzsza = std::max(najdluzsza, biezaca);
+    }
+    return static_cast<double>(najdluzsza) / fs;
+}
+
 bool wszystkieNa(platforma::pulse::PetlaPulse& petla, qint64 pid, const QString& nazwa,
                  std::size_t ile) {
     const auto w = platforma::pulse::wejscia(petla);

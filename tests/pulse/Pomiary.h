@@ -12,6 +12,9 @@
 // windows for longer recordings): for a sine of amplitude a it gives about a.
 double amplitudaTonu(const std::vector<float>& probki, double hz, double fs);
 
+// The longest run of silent samples (|x| below 1e-4), in seconds.
+double najdluzszaCisza(const std::vector<float>& probki, double fs);
+
 // Whether a process has exactly `ile` playback streams, all playing into
 // the sink of that name.
 bool wszystkieNa(platforma::pulse::PetlaPulse& petla, qint64 pid, const QString& nazwa,

@@ -219,9 +219,18 @@ TEST_F(SprzetPulseTest, TapOdtwarzaczyPrzenosiStrumienieIOddajeJePoKoncu) {
     ASSERT_TRUE(gracz.czekajNaStrumien(2));
     EXPECT_TRUE(QTest::qWaitFor([&] { return wszystkieNa(gracz.pid(), prywatny, 2); }, 3000));
 
+    domyslne.zabierz();
     zniszczPrzechwyt();
-    EXPECT_TRUE(wszystkieNa(gracz.pid(), QStringLiteral("proba"), 2));
+    // The streams go back (the orders are sent without waiting).
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return wszystkieNa(gracz.pid(), QStringLiteral("proba"), 2); }, 2000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !odbiornik(kontrola, prywatny).has_value(); }, 2000));
+    QTest::qWait(1000);
+    // Not a rule (nothing asserted): how long the default sink went silent
+    // while the streams came back.
+    const auto oddanie = domyslne.zabierz();
+    std::cout << "[ pomiar ] hand-back: longest silence on the default sink "
+              << najdluzszaCisza(oddanie, 48000) * 1000 << " ms\n";
     EXPECT_GT(amplitudaTonu(domyslne.nagraj(0.3), 1000, 48000), 0.05);
 }
 
@@ -307,9 +316,14 @@ TEST_F(SprzetPulseTest, ZawieszonyIZabitySerwerToBladNieZawieszenie) {
     serwer.wstrzymaj();
     QElapsedTimer zegar;
     zegar.start();
+    // A players' tap loads a sink: that waits for the server, and runs out.
     IdObiektuAudio nowyTap = 0;
-    EXPECT_EQ(sprzet.utworzTap(opisGlobalny(), &nowyTap), StatusAudio::czasMinal);
+    EXPECT_EQ(sprzet.utworzTap(opisOdtwarzaczy({1234}), &nowyTap), StatusAudio::czasMinal);
     EXPECT_LT(zegar.elapsed(), 6000);
+    // From now on the connection is suspect: the same call fails at once.
+    zegar.restart();
+    EXPECT_EQ(sprzet.utworzTap(opisOdtwarzaczy({1234}), &nowyTap), StatusAudio::czasMinal);
+    EXPECT_LT(zegar.elapsed(), 500);
 
     serwer.zabij();
     // Whoever captures hears of it and rebuilds...

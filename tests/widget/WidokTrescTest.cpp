@@ -221,3 +221,68 @@ TEST_F(WidokTresc, WaveOnlyShowsItsToolbarWhileThePointerIsOver) {
 }
 
 } // namespace
+
+namespace {
+
+// Counts the paint events each widget receives.
+class LicznikMalowania : public QObject {
+public:
+    explicit LicznikMalowania(QWidget* korzen) {
+        korzen->installEventFilter(this);
+        for (QWidget* w : korzen->findChildren<QWidget*>()) {
+            w->installEventFilter(this);
+        }
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            ++ile[o];
+        }
+        return false;
+    }
+    int razem() const {
+        int n = 0;
+        for (const auto& [o, k] : ile) {
+            n += k;
+        }
+        return n;
+    }
+    std::map<QObject*, int> ile;
+};
+
+TEST_F(WidokTresc, RefreshesRepaintOnlyWhatChanged) {
+    auto u = piosenka();
+    u.stan = QStringLiteral("playing");
+    zOdczytem(u);
+    ustawienia.setStyl(Styl::none); // the wave repaints on its own clock
+    auto& w = zbuduj(520, 180);
+    okno->show();
+    dokonczAnimacje();
+    // Let the progress timer catch up with the moved clock.
+    QTest::qWait(300);
+    LicznikMalowania licznik(&w);
+    const QString przed = w.czas()->tekst();
+
+    // An announcement that changed nothing, and timer ticks while the clock stands, draw
+    // nothing at all.
+    w.odswiez();
+    QTest::qWait(300);
+    EXPECT_EQ(licznik.razem(), 0);
+
+    // A quarter of a second later the slider moves but no text changes; at the next whole
+    // second the time label changes too. (The view under them and the handles' overlay
+    // above them repaint the same region.)
+    zegar.przesun(0.25);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return licznik.ile[w.pasek()] > 0; }, 2000));
+    QTest::qWait(20);
+    EXPECT_EQ(licznik.ile[w.czas()], 0);
+    EXPECT_EQ(licznik.ile[w.tytul()], 0);
+    EXPECT_EQ(licznik.ile[w.okladka()], 0);
+    EXPECT_EQ(licznik.ile[w.przycisk(IdPrzycisku::graj)], 0);
+    EXPECT_EQ(w.czas()->tekst(), przed);
+    zegar.przesun(0.75);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return licznik.ile[w.czas()] > 0; }, 2000));
+    EXPECT_NE(w.czas()->tekst(), przed);
+    EXPECT_EQ(licznik.ile[w.tytul()], 0);
+}
+
+} // namespace

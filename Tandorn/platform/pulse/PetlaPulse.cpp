@@ -1,12 +1,15 @@
 #include "Tandorn/platform/pulse/PetlaPulse.h"
 
 #include <pulse/error.h>
+#include <pulse/introspect.h>
 #include <pulse/mainloop-api.h>
 #include <pulse/proplist.h>
 #include <pulse/rtclock.h>
 
 #include <QCoreApplication>
 #include <QMetaObject>
+
+#include <algorithm>
 
 namespace platforma::pulse {
 namespace {
@@ -28,7 +31,22 @@ bool kontekstMartwy(pa_context* c) {
     return s == PA_CONTEXT_FAILED || s == PA_CONTEXT_TERMINATED;
 }
 
+// What the copy of the server's state takes in, always.
+constexpr auto kMaskaObrazu = static_cast<pa_subscription_mask_t>(
+    PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SINK_INPUT | PA_SUBSCRIPTION_MASK_SERVER);
+
 } // namespace
+
+// One question in flight on the loop's thread: what it is for, and for an
+// event, which one to hand on once the answer is in.
+struct PetlaPulse::Zadanie {
+    enum class Rodzaj { start, zdarzenie, odswiezenie, ping };
+    PetlaPulse* petla;
+    pa_context* kontekst;
+    Rodzaj rodzaj;
+    pa_subscription_event_type_t typ = static_cast<pa_subscription_event_type_t>(0);
+    uint32_t indeks = PA_INVALID_INDEX;
+};
 
 PetlaPulse::PetlaPulse() : petla_(pa_threaded_mainloop_new()), odbiorca_(new QObject) {
     // The callbacks of every stream run on this thread.
@@ -46,20 +64,33 @@ PetlaPulse::~PetlaPulse() {
 
 void PetlaPulse::zakoncz() {
     if (kontekst_) {
-        {
-            Blokada b(*this);
-            pa_context_set_state_callback(kontekst_, nullptr, nullptr);
-            pa_context_set_subscribe_callback(kontekst_, nullptr, nullptr);
-            pa_context_disconnect(kontekst_);
-            pa_context_unref(kontekst_);
-            kontekst_ = nullptr;
+        Blokada b(*this);
+        for (pa_stream* s : wygasajace_) {
+            pa_stream_disconnect(s);
+            pa_stream_unref(s);
         }
+        wygasajace_.clear();
+        pa_context_set_state_callback(kontekst_, nullptr, nullptr);
+        pa_context_set_subscribe_callback(kontekst_, nullptr, nullptr);
+        pa_context_disconnect(kontekst_);
+        pa_context_unref(kontekst_);
+        kontekst_ = nullptr;
+        gotowe_ = false;
+        obraz_ = ObrazSerwera{};
     }
     // The thread keeps running for the next context: libpulse's loop cannot
     // be started again once stopped.
 }
 
 int PetlaPulse::polacz(double limitSekund) {
+    if (kontekst_) {
+        Blokada b(*this);
+        if (!kontekstMartwy(kontekst_) && !gotowe_) {
+            // An attempt that ran out goes on in the background.
+            blad_ = PA_ERR_TIMEOUT;
+            return blad_;
+        }
+    }
     zakoncz();
     if (!watekDziala_) {
         if (pa_threaded_mainloop_start(petla_) < 0) {
@@ -68,52 +99,56 @@ int PetlaPulse::polacz(double limitSekund) {
         }
         watekDziala_ = true;
     }
-    {
-        // The loop's thread runs: every call on the context holds its lock.
-        Blokada b(*this);
-        byloGotowe_ = false;
-        pa_proplist* wlasciwosci = pa_proplist_new();
-        pa_proplist_sets(wlasciwosci, PA_PROP_APPLICATION_NAME, "Tandorn");
-        pa_proplist_sets(wlasciwosci, PA_PROP_APPLICATION_ID, "app.tandorn");
-        kontekst_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(petla_), "Tandorn",
-                                                 wlasciwosci);
-        pa_proplist_free(wlasciwosci);
-        if (!kontekst_) {
-            blad_ = PA_ERR_INTERNAL;
-            return blad_;
-        }
-        pa_context_set_state_callback(kontekst_, &PetlaPulse::naStan, this);
-        pa_context_set_subscribe_callback(kontekst_, &PetlaPulse::naSubskrypcje, this);
-        // A visualiser must not start a sound server of its own: an absent
-        // server is a failed start that the caller retries later.
-        if (pa_context_connect(kontekst_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-            blad_ = pa_context_errno(kontekst_);
-        } else if (!czekaj([this] { return pa_context_get_state(kontekst_) == PA_CONTEXT_READY; },
-                           limitSekund)) {
-            blad_ = kontekstMartwy(kontekst_) ? pa_context_errno(kontekst_) : PA_ERR_TIMEOUT;
-            if (blad_ == 0) {
-                blad_ = PA_ERR_CONNECTIONREFUSED;
-            }
-        } else if (maska_ != PA_SUBSCRIPTION_MASK_NULL &&
-                   !czekajNa(pa_context_subscribe(kontekst_, maska_, nullptr, nullptr),
-                             limitSekund)) {
-            // czekajNa has set the error.
-        } else {
-            byloGotowe_ = true;
+    Blokada b(*this);
+    podejrzane_ = false;
+    pingWToku_ = false;
+    pa_proplist* wlasciwosci = pa_proplist_new();
+    pa_proplist_sets(wlasciwosci, PA_PROP_APPLICATION_NAME, "Tandorn");
+    pa_proplist_sets(wlasciwosci, PA_PROP_APPLICATION_ID, "app.tandorn");
+    kontekst_ =
+        pa_context_new_with_proplist(pa_threaded_mainloop_get_api(petla_), "Tandorn", wlasciwosci);
+    pa_proplist_free(wlasciwosci);
+    if (!kontekst_) {
+        blad_ = PA_ERR_INTERNAL;
+        return blad_;
+    }
+    pa_context_set_state_callback(kontekst_, &PetlaPulse::naStan, this);
+    pa_context_set_subscribe_callback(kontekst_, &PetlaPulse::naSubskrypcje, this);
+    // A visualiser must not start a sound server of its own: an absent
+    // server is a failed start that the caller retries later.
+    if (pa_context_connect(kontekst_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        blad_ = pa_context_errno(kontekst_);
+    } else {
+        ktosCzeka_ = true;
+        const bool gotowe = czekaj([this] { return gotowe_.load(); }, limitSekund);
+        ktosCzeka_ = false;
+        if (gotowe) {
             blad_ = 0;
             return 0;
         }
+        if (!kontekstMartwy(kontekst_)) {
+            blad_ = PA_ERR_TIMEOUT;
+            return blad_;
+        }
+        blad_ = pa_context_errno(kontekst_);
+        if (blad_ == 0) {
+            blad_ = PA_ERR_CONNECTIONREFUSED;
+        }
     }
-    zakoncz();
+    pa_context_set_state_callback(kontekst_, nullptr, nullptr);
+    pa_context_set_subscribe_callback(kontekst_, nullptr, nullptr);
+    pa_context_disconnect(kontekst_);
+    pa_context_unref(kontekst_);
+    kontekst_ = nullptr;
     return blad_;
 }
 
 bool PetlaPulse::gotowe() const {
-    if (!kontekst_) {
+    if (!kontekst_ || !gotowe_) {
         return false;
     }
     Blokada b(*this);
-    return pa_context_get_state(kontekst_) == PA_CONTEXT_READY;
+    return kontekst_ && pa_context_get_state(kontekst_) == PA_CONTEXT_READY;
 }
 
 int PetlaPulse::ostatniBlad() const {
@@ -127,16 +162,25 @@ bool PetlaPulse::czekaj(const std::function<bool()>& gotowe, double limitSekund)
     if (gotowe()) {
         return true;
     }
+    if (podejrzane_) {
+        return false;
+    }
     Budzik budzik{this};
     pa_time_event* e = pa_context_rttime_new(
         kontekst_, pa_rtclock_now() + static_cast<pa_usec_t>(limitSekund * 1e6), naBudzik, &budzik);
-    while (!gotowe() && !budzik.minal && !kontekstMartwy(kontekst_)) {
+    while (!gotowe() && !budzik.minal && !podejrzane_ && !kontekstMartwy(kontekst_)) {
         pa_threaded_mainloop_wait(petla_);
     }
     if (!budzik.minal && e) {
         pa_threaded_mainloop_get_api(petla_)->time_free(e);
     }
-    return gotowe();
+    const bool wynik = gotowe();
+    if (!wynik && budzik.minal && !kontekstMartwy(kontekst_)) {
+        // Keep one question in flight: its answer clears the suspicion.
+        podejrzane_ = true;
+        wyslijPing();
+    }
+    return wynik;
 }
 
 bool PetlaPulse::czekajNa(pa_operation* op, double limitSekund) {
@@ -159,6 +203,46 @@ bool PetlaPulse::czekajNa(pa_operation* op, double limitSekund) {
     return stan == PA_OPERATION_DONE;
 }
 
+void PetlaPulse::wygas(pa_stream* s) {
+    pa_stream_set_state_callback(s, nullptr, nullptr);
+    pa_stream_set_write_callback(s, nullptr, nullptr);
+    wygasajace_.push_back(s);
+    if (pa_operation* op = pa_stream_drain(s, naWygaszenie, this)) {
+        pa_operation_unref(op);
+    } else {
+        naWygaszenie(s, 0, this);
+    }
+}
+
+void PetlaPulse::naWygaszenie(pa_stream* s, int, void* self) {
+    auto* p = static_cast<PetlaPulse*>(self);
+    const auto it = std::find(p->wygasajace_.begin(), p->wygasajace_.end(), s);
+    if (it == p->wygasajace_.end()) {
+        return; // released with its connection already
+    }
+    p->wygasajace_.erase(it);
+    pa_stream_disconnect(s);
+    pa_stream_unref(s);
+}
+
+ObrazSerwera PetlaPulse::obraz() const {
+    Blokada b(*this);
+    return obraz_;
+}
+
+void PetlaPulse::odswiezOdbiornik(uint32_t indeks) {
+    Blokada b(*this);
+    if (!gotowe_ || podejrzane_ || !kontekst_) {
+        return;
+    }
+    auto* z = new Zadanie{this, kontekst_, Zadanie::Rodzaj::odswiezenie};
+    if (!wyslij([&](pa_context* c) {
+            return pa_context_get_sink_info_by_index(c, indeks, naOdbiornik, z);
+        })) {
+        delete z;
+    }
+}
+
 void PetlaPulse::ustawZdarzenia(pa_subscription_mask_t maska, Zdarzenie naZdarzenie) {
     maska_ = maska;
     naZdarzenie_ = std::move(naZdarzenie);
@@ -168,15 +252,25 @@ void PetlaPulse::ustawNaUtrate(std::function<void()> naUtrate) {
     naUtrate_ = std::move(naUtrate);
 }
 
+void PetlaPulse::ustawNaOzywienie(std::function<void()> naOzywienie) {
+    naOzywienie_ = std::move(naOzywienie);
+}
+
 void PetlaPulse::naGlownym(std::function<void()> praca) const {
     QMetaObject::invokeMethod(odbiorca_, std::move(praca), Qt::QueuedConnection);
 }
 
 void PetlaPulse::naStan(pa_context* c, void* self) {
     auto* p = static_cast<PetlaPulse*>(self);
+    if (c != p->kontekst_) {
+        return;
+    }
     p->obudz();
-    if (p->byloGotowe_ && kontekstMartwy(c)) {
-        p->byloGotowe_ = false;
+    const auto stan = pa_context_get_state(c);
+    if (stan == PA_CONTEXT_READY) {
+        p->poGotowosci();
+    } else if (kontekstMartwy(c) && p->gotowe_) {
+        p->gotowe_ = false;
         p->naGlownym([p] {
             if (p->naUtrate_) {
                 p->naUtrate_();
@@ -185,14 +279,202 @@ void PetlaPulse::naStan(pa_context* c, void* self) {
     }
 }
 
-void PetlaPulse::naSubskrypcje(pa_context*, pa_subscription_event_type_t t, uint32_t idx,
-                               void* self) {
-    auto* p = static_cast<PetlaPulse*>(self);
-    p->naGlownym([p, t, idx] {
-        if (p->naZdarzenie_) {
-            p->naZdarzenie_(t, idx);
+void PetlaPulse::poGotowosci() {
+    // Subscribe first: no change between the reads below and the first
+    // event goes unseen. Every answer wakes the waiting start.
+    obraz_ = ObrazSerwera{};
+    krokiStartu_ = 4;
+    const auto maska = static_cast<pa_subscription_mask_t>(maska_ | kMaskaObrazu);
+    int wyslane = 0;
+    wyslane += wyslij([&](pa_context* c) {
+        return pa_context_subscribe(c, maska, &PetlaPulse::naSubskrybowane, this);
+    });
+    auto* serwer = new Zadanie{this, kontekst_, Zadanie::Rodzaj::start};
+    auto* sinki = new Zadanie{this, kontekst_, Zadanie::Rodzaj::start};
+    auto* wejscia = new Zadanie{this, kontekst_, Zadanie::Rodzaj::start};
+    wyslane +=
+        wyslij([&](pa_context* c) { return pa_context_get_server_info(c, naSerwer, serwer); });
+    wyslane +=
+        wyslij([&](pa_context* c) { return pa_context_get_sink_info_list(c, naOdbiornik, sinki); });
+    wyslane += wyslij(
+        [&](pa_context* c) { return pa_context_get_sink_input_info_list(c, naWejscie, wejscia); });
+    if (wyslane != 4) {
+        // The context fails right after; the waiting start sees it.
+        krokiStartu_ = -1;
+    }
+}
+
+void PetlaPulse::krokStartu() {
+    if (krokiStartu_ <= 0 || --krokiStartu_ > 0) {
+        return;
+    }
+    gotowe_ = true;
+    podejrzane_ = false;
+    pokolenie_.fetch_add(1, std::memory_order_acq_rel);
+    obudz();
+    if (!ktosCzeka_) {
+        // An attempt that had run out completed: whoever gave up may retry.
+        naGlownym([p = this] {
+            if (p->naOzywienie_) {
+                p->naOzywienie_();
+            }
+        });
+    }
+}
+
+void PetlaPulse::zyje() {
+    if (!podejrzane_) {
+        return;
+    }
+    podejrzane_ = false;
+    obudz();
+    naGlownym([p = this] {
+        if (p->naOzywienie_) {
+            p->naOzywienie_();
         }
     });
+}
+
+void PetlaPulse::wyslijPing() {
+    if (pingWToku_ || !kontekst_) {
+        return;
+    }
+    auto* z = new Zadanie{this, kontekst_, Zadanie::Rodzaj::ping};
+    pingWToku_ = wyslij([&](pa_context* c) { return pa_context_get_server_info(c, naSerwer, z); });
+    if (!pingWToku_) {
+        delete z;
+    }
+}
+
+void PetlaPulse::zakonczZadanie(Zadanie* z, bool odpowiedz) {
+    if (odpowiedz) {
+        zyje();
+    }
+    switch (z->rodzaj) {
+    case Zadanie::Rodzaj::start:
+        krokStartu();
+        break;
+    case Zadanie::Rodzaj::zdarzenie:
+        if ((maska_ & (1u << (z->typ & PA_SUBSCRIPTION_EVENT_FACILITY_MASK))) && naZdarzenie_) {
+            naGlownym([p = this, t = z->typ, i = z->indeks] {
+                if (p->naZdarzenie_) {
+                    p->naZdarzenie_(t, i);
+                }
+            });
+        }
+        break;
+    case Zadanie::Rodzaj::ping:
+        pingWToku_ = false;
+        if (!odpowiedz && podejrzane_) {
+            // libpulse gave the question up (its own time-out): ask again.
+            wyslijPing();
+        }
+        break;
+    case Zadanie::Rodzaj::odswiezenie:
+        break;
+    }
+    delete z;
+}
+
+void PetlaPulse::naSubskrybowane(pa_context* c, int, void* self) {
+    auto* p = static_cast<PetlaPulse*>(self);
+    if (c == p->kontekst_) {
+        p->krokStartu();
+    }
+}
+
+void PetlaPulse::naSerwer(pa_context* c, const pa_server_info* i, void* dane) {
+    auto* z = static_cast<Zadanie*>(dane);
+    PetlaPulse* p = z->petla;
+    if (c != p->kontekst_) {
+        delete z;
+        return;
+    }
+    if (i) {
+        const QString nazwa =
+            i->default_sink_name ? QString::fromUtf8(i->default_sink_name) : QString();
+        if (z->rodzaj == Zadanie::Rodzaj::ping && nazwa != p->obraz_.domyslny) {
+            // A change made while the server was not answering.
+            z->typ = static_cast<pa_subscription_event_type_t>(PA_SUBSCRIPTION_EVENT_SERVER |
+                                                               PA_SUBSCRIPTION_EVENT_CHANGE);
+            p->obraz_.domyslny = nazwa;
+            p->zakonczZadanie(new Zadanie{p, c, Zadanie::Rodzaj::zdarzenie, z->typ}, true);
+        }
+        p->obraz_.domyslny = nazwa;
+    }
+    p->zakonczZadanie(z, i != nullptr);
+}
+
+void PetlaPulse::naOdbiornik(pa_context* c, const pa_sink_info* i, int eol, void* dane) {
+    auto* z = static_cast<Zadanie*>(dane);
+    PetlaPulse* p = z->petla;
+    if (c != p->kontekst_) {
+        if (eol) {
+            delete z;
+        }
+        return;
+    }
+    if (i) {
+        p->obraz_.odbiorniki[i->index] = zOpisu(*i);
+        return;
+    }
+    if (eol < 0 && z->indeks != PA_INVALID_INDEX) {
+        p->obraz_.odbiorniki.erase(z->indeks); // gone before the answer
+    }
+    p->zakonczZadanie(z, eol > 0);
+}
+
+void PetlaPulse::naWejscie(pa_context* c, const pa_sink_input_info* i, int eol, void* dane) {
+    auto* z = static_cast<Zadanie*>(dane);
+    PetlaPulse* p = z->petla;
+    if (c != p->kontekst_) {
+        if (eol) {
+            delete z;
+        }
+        return;
+    }
+    if (i) {
+        p->obraz_.wejscia[i->index] = zOpisu(*i);
+        return;
+    }
+    if (eol < 0 && z->indeks != PA_INVALID_INDEX) {
+        p->obraz_.wejscia.erase(z->indeks);
+    }
+    p->zakonczZadanie(z, eol > 0);
+}
+
+void PetlaPulse::naSubskrypcje(pa_context* c, pa_subscription_event_type_t t, uint32_t idx,
+                               void* self) {
+    auto* p = static_cast<PetlaPulse*>(self);
+    if (c != p->kontekst_) {
+        return;
+    }
+    p->zyje();
+    const auto rodzaj = t & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+    const auto co = t & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
+    auto* z = new Zadanie{p, c, Zadanie::Rodzaj::zdarzenie, t, idx};
+    bool wyslane = false;
+    if (co == PA_SUBSCRIPTION_EVENT_REMOVE) {
+        if (rodzaj == PA_SUBSCRIPTION_EVENT_SINK) {
+            p->obraz_.odbiorniki.erase(idx);
+        } else if (rodzaj == PA_SUBSCRIPTION_EVENT_SINK_INPUT) {
+            p->obraz_.wejscia.erase(idx);
+        }
+    } else if (rodzaj == PA_SUBSCRIPTION_EVENT_SINK) {
+        wyslane = p->wyslij([&](pa_context* k) {
+            return pa_context_get_sink_info_by_index(k, idx, naOdbiornik, z);
+        });
+    } else if (rodzaj == PA_SUBSCRIPTION_EVENT_SINK_INPUT) {
+        wyslane = p->wyslij(
+            [&](pa_context* k) { return pa_context_get_sink_input_info(k, idx, naWejscie, z); });
+    } else if (rodzaj == PA_SUBSCRIPTION_EVENT_SERVER) {
+        wyslane =
+            p->wyslij([&](pa_context* k) { return pa_context_get_server_info(k, naSerwer, z); });
+    }
+    if (!wyslane) {
+        // Nothing to ask (a removal, another facility): hand it on now.
+        p->zakonczZadanie(z, true);
+    }
 }
 
 } // namespace platforma::pulse

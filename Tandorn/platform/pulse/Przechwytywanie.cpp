@@ -33,6 +33,28 @@ void odlacz(pa_stream*& s) {
     s = nullptr;
 }
 
+// A record stream on a monitor. Small fragments keep the picture close to
+// the sound. The latency of a sink that is not ours is left as it is (asking
+// to adjust it would make the user's sink wake more often for everyone), and
+// the anchors carry the real capture times anyway; a private sink of ours
+// is asked for a small one, which also lets its monitor start at once after
+// a suspend and resume. The monitor of a sink that goes away must not drift
+// to another source, and an idle sink may still suspend.
+int polaczNagrywanie(pa_context* c, pa_stream* s, const QByteArray& zrodlo, bool wlasny) {
+    pa_buffer_attr bufor{};
+    bufor.maxlength = UINT32_MAX;
+    bufor.fragsize = Przechwytywanie::kKlatkiFragmentu * kBajtyKlatki;
+    bufor.tlength = bufor.prebuf = bufor.minreq = UINT32_MAX;
+    auto flagi =
+        static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
+                                       PA_STREAM_DONT_MOVE | PA_STREAM_DONT_INHIBIT_AUTO_SUSPEND);
+    if (wlasny) {
+        flagi = static_cast<pa_stream_flags_t>(flagi | PA_STREAM_ADJUST_LATENCY);
+    }
+    return pa_stream_connect_record(s, zrodlo.constData(), &bufor, flagi) < 0 ? pa_context_errno(c)
+                                                                              : 0;
+}
+
 } // namespace
 
 Przechwytywanie::Przechwytywanie(PetlaPulse& petla) : petla_(petla) {}
@@ -42,7 +64,8 @@ Przechwytywanie::~Przechwytywanie() {
 }
 
 int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
-                             const QString& odbiornik, FunkcjaBloku funkcja, void* dane) {
+                             const QString& odbiornik, FunkcjaBloku funkcja, void* dane,
+                             const QString& zastepstwo) {
     zatrzymaj();
     if (!petla_.kontekst()) {
         return PA_ERR_BADSTATE;
@@ -51,40 +74,38 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     dane_ = dane;
     czestotliwosc_ = czestotliwosc > 0 ? czestotliwosc : 48000;
     saDane_.store(false);
+    przejete_.store(zastepstwo.isEmpty());
     ostatnieKlatki_.store(0);
     bloki_.store(0);
 
     const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, czestotliwosc, 2};
     pa_channel_map mapa;
     pa_channel_map_init_stereo(&mapa);
-    const QByteArray nazwaZrodla = zrodlo.toUtf8();
-    const QByteArray nazwaOdbiornika = odbiornik.toUtf8();
 
     PetlaPulse::Blokada b(petla_);
+    pa_context* c = petla_.kontekst();
+    dziala_ = false;
+    koniecZgloszony_ = false;
     int blad = 0;
-    nagrywanie_ = pa_stream_new(petla_.kontekst(), "Tandorn", &format, &mapa);
+    nagrywanie_ = pa_stream_new(c, "Tandorn", &format, &mapa);
     if (!odbiornik.isEmpty()) {
-        odtwarzanie_ = pa_stream_new(petla_.kontekst(), "Tandorn korektor", &format, &mapa);
+        odtwarzanie_ = pa_stream_new(c, "Tandorn korektor", &format, &mapa);
     }
-    if (!nagrywanie_ || (!odbiornik.isEmpty() && !odtwarzanie_)) {
-        blad = pa_context_errno(petla_.kontekst());
+    if (!zastepstwo.isEmpty()) {
+        zastepstwo_ = pa_stream_new(c, "Tandorn", &format, &mapa);
     }
-    if (blad == 0) {
-        pa_stream_set_state_callback(nagrywanie_, naStanStrumienia, this);
-        pa_stream_set_read_callback(nagrywanie_, naOdczyt, this);
-        // Without an explicit small fragment the server hands over about two
-        // seconds at a time and the picture lags far behind the sound.
-        pa_buffer_attr bufor{};
-        bufor.maxlength = UINT32_MAX;
-        bufor.fragsize = kKlatkiFragmentu * kBajtyKlatki;
-        bufor.tlength = bufor.prebuf = bufor.minreq = UINT32_MAX;
-        // The monitor of a sink that goes away must not drift to another
-        // source, and an idle sink may still suspend.
-        const auto flagi = static_cast<pa_stream_flags_t>(
-            PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
-            PA_STREAM_DONT_MOVE | PA_STREAM_DONT_INHIBIT_AUTO_SUSPEND);
-        if (pa_stream_connect_record(nagrywanie_, nazwaZrodla.constData(), &bufor, flagi) < 0) {
-            blad = pa_context_errno(petla_.kontekst());
+    if (!nagrywanie_ || (!odbiornik.isEmpty() && !odtwarzanie_) ||
+        (!zastepstwo.isEmpty() && !zastepstwo_)) {
+        blad = pa_context_errno(c);
+    }
+    for (pa_stream* s : {nagrywanie_, zastepstwo_}) {
+        if (blad == 0 && s) {
+            pa_stream_set_state_callback(s, naStanStrumienia, this);
+            pa_stream_set_read_callback(s, naOdczyt, this);
+            // Only the players' tap has a stand-in, and its source is the
+            // monitor of its own private sink.
+            blad = polaczNagrywanie(c, s, (s == nagrywanie_ ? zrodlo : zastepstwo).toUtf8(),
+                                    s == nagrywanie_ && zastepstwo_);
         }
     }
     if (blad == 0 && odtwarzanie_) {
@@ -100,22 +121,25 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
         const auto flagi =
             static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
                                            PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_DONT_MOVE);
-        if (pa_stream_connect_playback(odtwarzanie_, nazwaOdbiornika.constData(), &bufor, flagi,
+        if (pa_stream_connect_playback(odtwarzanie_, odbiornik.toUtf8().constData(), &bufor, flagi,
                                        nullptr, nullptr) < 0) {
-            blad = pa_context_errno(petla_.kontekst());
+            blad = pa_context_errno(c);
         }
     }
     if (blad == 0) {
-        const bool gotowe = petla_.czekaj([this] {
-            const bool nagr = pa_stream_get_state(nagrywanie_) == PA_STREAM_READY;
-            const bool odtw = !odtwarzanie_ || pa_stream_get_state(odtwarzanie_) == PA_STREAM_READY;
-            return (nagr && odtw) || strumienMartwy(nagrywanie_) ||
-                   (odtwarzanie_ && strumienMartwy(odtwarzanie_));
+        const auto gotowy = [](pa_stream* s) {
+            return !s || pa_stream_get_state(s) == PA_STREAM_READY;
+        };
+        const auto martwy = [](pa_stream* s) { return s && strumienMartwy(s); };
+        const auto wszystkie = {nagrywanie_, odtwarzanie_, zastepstwo_};
+        const bool gotowe = petla_.czekaj([&] {
+            return std::all_of(wszystkie.begin(), wszystkie.end(), gotowy) ||
+                   std::any_of(wszystkie.begin(), wszystkie.end(), martwy);
         });
         if (!gotowe) {
             blad = PA_ERR_TIMEOUT;
-        } else if (strumienMartwy(nagrywanie_) || (odtwarzanie_ && strumienMartwy(odtwarzanie_))) {
-            blad = pa_context_errno(petla_.kontekst());
+        } else if (std::any_of(wszystkie.begin(), wszystkie.end(), martwy)) {
+            blad = pa_context_errno(c);
             if (blad == 0) {
                 blad = PA_ERR_NOENTITY;
             }
@@ -124,30 +148,43 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     if (blad != 0) {
         odlacz(nagrywanie_);
         odlacz(odtwarzanie_);
+        odlacz(zastepstwo_);
+        return blad;
     }
-    return blad;
+    dziala_ = true;
+    return 0;
 }
 
 void Przechwytywanie::zatrzymaj() {
-    if (!nagrywanie_ && !odtwarzanie_) {
+    if (!nagrywanie_ && !odtwarzanie_ && !zastepstwo_) {
         return;
     }
     PetlaPulse::Blokada b(petla_);
+    dziala_ = false;
     odlacz(nagrywanie_);
+    odlacz(zastepstwo_);
+    if (odtwarzanie_ && pa_stream_get_state(odtwarzanie_) == PA_STREAM_READY) {
+        // The playback stream plays out what it holds and closes itself
+        // then: the streams given back to the sink meanwhile start while it
+        // still has an input, so the sink neither skips what was queued nor
+        // changes its latency in between.
+        petla_.wygas(odtwarzanie_);
+        odtwarzanie_ = nullptr;
+    }
     odlacz(odtwarzanie_);
 }
 
-uint64_t Przechwytywanie::opoznienieOdtwarzaniaUs() const {
-    if (!odtwarzanie_) {
-        return 0;
+void Przechwytywanie::przejmij() {
+    przejete_.store(true, std::memory_order_release);
+    odlacz(zastepstwo_);
+}
+
+uint32_t Przechwytywanie::indeksNagrywania() const {
+    if (!nagrywanie_) {
+        return PA_INVALID_INDEX;
     }
     PetlaPulse::Blokada b(petla_);
-    pa_usec_t us = 0;
-    int ujemne = 0;
-    if (pa_stream_get_latency(odtwarzanie_, &us, &ujemne) < 0 || ujemne) {
-        return 0;
-    }
-    return us;
+    return pa_stream_get_index(nagrywanie_);
 }
 
 uint32_t Przechwytywanie::indeksOdtwarzania() const {
@@ -158,15 +195,44 @@ uint32_t Przechwytywanie::indeksOdtwarzania() const {
     return pa_stream_get_index(odtwarzanie_);
 }
 
-void Przechwytywanie::naStanStrumienia(pa_stream*, void* self) {
-    static_cast<Przechwytywanie*>(self)->petla_.obudz();
+void Przechwytywanie::naStanStrumienia(pa_stream* s, void* self) {
+    auto* p = static_cast<Przechwytywanie*>(self);
+    p->petla_.obudz();
+    if (p->dziala_ && !p->koniecZgloszony_ && strumienMartwy(s)) {
+        p->koniecZgloszony_ = true;
+        if (p->naKoniec_) {
+            p->naKoniec_();
+        }
+    }
 }
 
 void Przechwytywanie::naOdczyt(pa_stream* s, std::size_t, void* self) {
-    static_cast<Przechwytywanie*>(self)->odbierz(s);
+    auto* p = static_cast<Przechwytywanie*>(self);
+    const bool przejete = p->przejete_.load(std::memory_order_relaxed);
+    if (s == p->nagrywanie_ && !przejete) {
+        // Until the take-over the stand-in speaks; this stream only says
+        // that it has started.
+        if (!p->saDane_.load(std::memory_order_relaxed)) {
+            p->saDane_.store(true, std::memory_order_release);
+            if (p->naPierwszeDane_) {
+                p->naPierwszeDane_();
+            }
+        }
+        const void* dane = nullptr;
+        std::size_t bajty = 0;
+        while (pa_stream_readable_size(s) > 0 && pa_stream_peek(s, &dane, &bajty) == 0 &&
+               bajty > 0) {
+            pa_stream_drop(s);
+        }
+        return;
+    }
+    if (s == p->zastepstwo_ && przejete) {
+        return;
+    }
+    p->odbierz(s, s == p->zastepstwo_);
 }
 
-void Przechwytywanie::odbierz(pa_stream* s) {
+void Przechwytywanie::odbierz(pa_stream* s, bool zastepczy) {
     // The server hands a fragment over in several pieces (a null sink renders
     // in chunks of about a hundred frames); they go to the callback as one
     // block, which keeps the callbacks few.
@@ -176,11 +242,11 @@ void Przechwytywanie::odbierz(pa_stream* s) {
         return;
     }
     const double teraz = sekundyTeraz();
-    double czas = czasNagrania(teraz);
+    double czas = czasNagrania(s, teraz);
     std::size_t zebrane = 0;
     const auto oddaj = [&] {
         if (zebrane > 0) {
-            przekaz(zbior_.data(), zebrane, czas, teraz);
+            przekaz(zbior_.data(), zebrane, czas, teraz, zastepczy);
             czas += static_cast<double>(zebrane) / czestotliwosc_;
             zebrane = 0;
         }
@@ -195,7 +261,7 @@ void Przechwytywanie::odbierz(pa_stream* s) {
             // A hole: what came before goes out, the time after it is read anew.
             oddaj();
             pa_stream_drop(s);
-            czas = czasNagrania(teraz);
+            czas = czasNagrania(s, teraz);
             continue;
         }
         const auto* probki = static_cast<const float*>(dane);
@@ -215,31 +281,36 @@ void Przechwytywanie::odbierz(pa_stream* s) {
     oddaj();
 }
 
-double Przechwytywanie::czasNagrania(double teraz) const {
-    // The latency of a record stream is the age of the oldest unread sample,
-    // the first one of the fragment at hand. On a monitor it can come out
-    // negative; that counts as none.
-    pa_usec_t us = 0;
-    int ujemne = 0;
-    if (pa_stream_get_latency(nagrywanie_, &us, &ujemne) < 0 || ujemne) {
+double Przechwytywanie::czasNagrania(pa_stream* s, double teraz) const {
+    // A monitor receives a sample when its sink renders it, and the server
+    // sends it on once a fragment has gathered: the oldest unread sample
+    // was rendered as long ago as everything still unread lasts. (The
+    // stream's own latency figure for a monitor mixes in the sink's
+    // latency, which the engine adds itself.)
+    const std::size_t bajty = pa_stream_readable_size(s);
+    if (bajty == static_cast<std::size_t>(-1)) {
         return teraz;
     }
-    return teraz - static_cast<double>(us) * 1e-6;
+    return teraz - static_cast<double>(bajty / kBajtyKlatki) / czestotliwosc_;
 }
 
-double Przechwytywanie::czasOdtwarzania(double teraz) const {
-    // What is written now is heard after everything already queued.
+double Przechwytywanie::czasRenderu(double teraz) const {
+    // What is written now is rendered by the sink after everything already
+    // queued in the stream: the stream's latency less the sink's own, which
+    // the engine adds from the sink's latency (so it is counted once).
     pa_usec_t us = 0;
     int ujemne = 0;
     if (pa_stream_get_latency(odtwarzanie_, &us, &ujemne) < 0 || ujemne) {
-        return teraz;
+        return 0;
     }
-    return teraz + static_cast<double>(us) * 1e-6;
+    const pa_timing_info* t = pa_stream_get_timing_info(odtwarzanie_);
+    const pa_usec_t odbiornik = t && t->sink_usec < us ? t->sink_usec : 0;
+    return teraz + static_cast<double>(us - odbiornik) * 1e-6;
 }
 
 void Przechwytywanie::przekaz(const float* dane, std::size_t klatki, double czasWejscia,
-                              double teraz) {
-    if (!saDane_.load(std::memory_order_relaxed)) {
+                              double teraz, bool zastepczy) {
+    if (!zastepczy && !saDane_.load(std::memory_order_relaxed)) {
         saDane_.store(true, std::memory_order_release);
         if (naPierwszeDane_) {
             naPierwszeDane_();
@@ -253,7 +324,10 @@ void Przechwytywanie::przekaz(const float* dane, std::size_t klatki, double czas
 
     void* pamiec = nullptr;
     std::size_t bajty = klatki * kBajtyKlatki;
-    if (odtwarzanie_ && pa_stream_get_state(odtwarzanie_) == PA_STREAM_READY) {
+    if (zastepczy) {
+        // The default sink renders this sound already: nothing is played.
+        blok.czasWyjscia = czasWejscia;
+    } else if (odtwarzanie_ && pa_stream_get_state(odtwarzanie_) == PA_STREAM_READY) {
         // A whole block goes in while the stream has room at all; once its
         // target is full, blocks are dropped, so a sink whose clock runs
         // slower than the monitor's cannot grow the delay for ever. (Cutting
@@ -266,7 +340,7 @@ void Przechwytywanie::przekaz(const float* dane, std::size_t klatki, double czas
         if (bajty > 0 && pa_stream_begin_write(odtwarzanie_, &pamiec, &bajty) == 0 && pamiec) {
             blok.wyjscie = static_cast<float*>(pamiec);
             blok.klatkiWyjscia = std::min(bajty / kBajtyKlatki, klatki);
-            blok.czasWyjscia = czasOdtwarzania(blok.teraz);
+            blok.czasWyjscia = czasRenderu(blok.teraz);
         } else {
             pamiec = nullptr;
         }

@@ -17,6 +17,12 @@
 // stream to a sink that the block function fills. The block function runs on
 // the loop's thread once per recorded fragment; it must not allocate, lock or
 // block.
+//
+// A capture may start with a stand-in: a second record stream whose blocks
+// are handed over (without output) until przejmij() is called, while the
+// main record stream's blocks are dropped. The players' tap uses it to go on
+// delivering the plain sound of the default sink until the players' streams
+// have moved to its private sink.
 namespace platforma::pulse {
 
 // One recorded fragment and, when there is a playback stream, the memory that
@@ -25,10 +31,13 @@ struct Blok {
     const float* wejscie = nullptr; // interleaved stereo
     std::size_t klatki = 0;
     double czasWejscia = 0;   // when the first sample was captured
-    float* wyjscie = nullptr; // interleaved stereo, nullptr without playback
+    float* wyjscie = nullptr; // interleaved stereo, nullptr without room for output
     std::size_t klatkiWyjscia = 0;
-    double czasWyjscia = 0; // when the first output sample will be heard
-    double teraz = 0;       // when the fragment was handed over
+    // When the sink renders the block's first sample (what reaches the
+    // sink's monitor then); 0 when unknown. For a stand-in block, whose sound
+    // the sink renders already, its capture time.
+    double czasWyjscia = 0;
+    double teraz = 0; // when the fragment was handed over
 };
 using FunkcjaBloku = void (*)(void* dane, const Blok& blok);
 
@@ -43,22 +52,35 @@ public:
     Przechwytywanie(const Przechwytywanie&) = delete;
     Przechwytywanie& operator=(const Przechwytywanie&) = delete;
 
-    // Connects the record stream to `zrodlo` and, when `odbiornik` is not
-    // empty, a playback stream to that sink, and waits (bounded) until both
-    // run. Gives 0 or a libpulse error code; on failure nothing is left.
+    // Connects the record stream to `zrodlo`, when `odbiornik` is not empty a
+    // playback stream to that sink, and when `zastepstwo` is not empty the
+    // stand-in record stream on that source; waits (bounded) until all run.
+    // A source with a stand-in is taken for the monitor of a sink of our own,
+    // whose latency the record stream may set.
+    // Gives 0 or a libpulse error code; on failure nothing is left.
     int uruchom(const QString& zrodlo, uint32_t czestotliwosc, const QString& odbiornik,
-                FunkcjaBloku funkcja, void* dane);
-    // Disconnects both streams; the block function is not called afterwards.
+                FunkcjaBloku funkcja, void* dane, const QString& zastepstwo = QString());
+    // Disconnects the streams; the block function is not called afterwards.
+    // A playback stream first plays out what it holds (on its own).
     void zatrzymaj();
     bool dziala() const { return nagrywanie_ != nullptr; }
 
-    // Runs once on the loop's thread (lock held) when the first recorded
-    // data arrives, before its block is handed over.
+    // Loop's thread (lock held): the main record stream takes over from the
+    // stand-in, which is closed.
+    void przejmij();
+    bool przejete() const { return przejete_.load(std::memory_order_acquire); }
+
+    // Runs once on the loop's thread (lock held) when the main record
+    // stream's first data arrives.
     void ustawNaPierwszeDane(std::function<void()> f) { naPierwszeDane_ = std::move(f); }
+    // Runs once on the loop's thread (lock held) when a stream of a running
+    // capture ends without being asked to (its source or sink went away, the
+    // server killed it).
+    void ustawNaKoniec(std::function<void()> f) { naKoniec_ = std::move(f); }
     bool saDane() const { return saDane_.load(std::memory_order_acquire); }
 
-    // Our playback stream's latency in microseconds (0 without one or unknown).
-    uint64_t opoznienieOdtwarzaniaUs() const;
+    // Index of the main record stream (source output), PA_INVALID_INDEX without one.
+    uint32_t indeksNagrywania() const;
     uint32_t indeksOdtwarzania() const; // sink-input index, PA_INVALID_INDEX without one
 
     // Measurements of the last blocks (for the notes and the benchmark).
@@ -68,14 +90,16 @@ public:
 private:
     static void naOdczyt(pa_stream* s, std::size_t, void* self);
     static void naStanStrumienia(pa_stream* s, void* self);
-    void przekaz(const float* dane, std::size_t klatki, double czasWejscia, double teraz);
-    void odbierz(pa_stream* s);
-    double czasNagrania(double teraz) const;
-    double czasOdtwarzania(double teraz) const;
+    void przekaz(const float* dane, std::size_t klatki, double czasWejscia, double teraz,
+                 bool zastepczy);
+    void odbierz(pa_stream* s, bool zastepczy);
+    double czasNagrania(pa_stream* s, double teraz) const;
+    double czasRenderu(double teraz) const;
 
     PetlaPulse& petla_;
     pa_stream* nagrywanie_ = nullptr;
     pa_stream* odtwarzanie_ = nullptr;
+    pa_stream* zastepstwo_ = nullptr;
     FunkcjaBloku funkcja_ = nullptr;
     void* dane_ = nullptr;
     uint32_t czestotliwosc_ = 48000;
@@ -83,6 +107,10 @@ private:
     // library's thread allocates nothing.
     std::vector<float> zbior_ = std::vector<float>(2 * kNajwiecejKlatek);
     std::function<void()> naPierwszeDane_;
+    std::function<void()> naKoniec_;
+    bool dziala_ = false; // uruchom succeeded; an end from now on is news
+    bool koniecZgloszony_ = false;
+    std::atomic<bool> przejete_{true};
     std::atomic<bool> saDane_{false};
     std::atomic<std::size_t> ostatnieKlatki_{0};
     std::atomic<uint64_t> bloki_{0};

@@ -17,37 +17,40 @@ bool procesZyje(int64_t pid) {
     return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-int sprzatajPozostalosci(PetlaPulse& petla) {
-    const auto lista = odbiorniki(petla);
-    if (!lista) {
-        return 0;
+bool porzucony(const Odbiornik& o) {
+    if (!o.nazwa.startsWith(QLatin1String(kPrefiksPrywatnego)) || o.modul == PA_INVALID_INDEX) {
+        return false;
     }
+    if (!procesZyje(o.pidTandornu)) {
+        return true;
+    }
+    // The pid lives, but it may be another program's by now.
+    const int64_t start = startProcesu(o.pidTandornu);
+    return o.startTandornu >= 0 && start >= 0 && start != o.startTandornu;
+}
+
+int sprzatajPozostalosci(PetlaPulse& petla) {
+    const ObrazSerwera obraz = petla.obraz();
     std::vector<Odbiornik> porzucone;
-    for (const auto& o : *lista) {
+    for (const auto& [indeks, o] : obraz.odbiorniki) {
         // A sink of a running instance (this one or another) is left alone.
-        if (o.nazwa.startsWith(QLatin1String(kPrefiksPrywatnego)) && o.modul != PA_INVALID_INDEX &&
-            !procesZyje(o.pidTandornu)) {
+        if (porzucony(o)) {
             porzucone.push_back(o);
         }
     }
-    if (porzucone.empty()) {
-        return 0;
-    }
-    const auto domyslny = domyslnyOdbiornik(petla);
-    const auto cel = domyslny ? odbiornik(petla, *domyslny) : std::nullopt;
-    const auto strumienie = wejscia(petla);
+    const auto cel = obraz.odbiornik(obraz.domyslny);
     int usuniete = 0;
     for (const auto& o : porzucone) {
-        if (cel && cel->indeks != o.indeks && strumienie) {
-            for (const auto& w : *strumienie) {
+        if (cel && cel->indeks != o.indeks) {
+            for (const auto& [indeks, w] : obraz.wejscia) {
                 if (w.odbiornik == o.indeks) {
-                    przeniesWejscie(petla, w.indeks, cel->indeks);
+                    przeniesWejscieBezCzekania(petla, w.indeks, cel->indeks);
                 }
             }
         }
         // Unloading would move what is left to the default sink by itself;
         // the explicit moves above keep the choice ours.
-        if (wyladujModul(petla, o.modul)) {
+        if (wyladujModulBezCzekania(petla, o.modul)) {
             ++usuniete;
             logujf("Tandorn: usunięto pozostawione wyjście %s", o.nazwa.toUtf8().constData());
         }

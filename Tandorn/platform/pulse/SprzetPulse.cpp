@@ -52,7 +52,15 @@ SprzetPulse::SprzetPulse() {
         // The server went away: whoever captures rebuilds, and that start
         // fails until the server is back.
         ostatniDomyslny_.clear();
-        zawiadom(sluchaczeWyjscia_);
+        powiadomOWyjsciu();
+    });
+    petla_.ustawNaOzywienie([this] {
+        // The server answers again (or a connection made in the background
+        // is ready): what failed meanwhile is rebuilt.
+        if (petla_.gotowe()) {
+            poPolaczeniu();
+        }
+        powiadomOWyjsciu();
     });
 }
 
@@ -66,20 +74,34 @@ SprzetPulse::~SprzetPulse() {
     for (auto& [id, t] : tapy_) {
         zwolnijTap(*t);
     }
+    if (!tapy_.empty()) {
+        // The orders went out without waiting: one answered question sent
+        // after them says the server has carried them out before the
+        // connection closes.
+        domyslnyOdbiornik(petla_);
+    }
 }
 
 std::int32_t SprzetPulse::polaczenie() {
-    if (petla_.gotowe()) {
-        return StatusAudio::ok;
+    if (!petla_.gotowe()) {
+        if (const int blad = petla_.polacz()) {
+            return statusAudio(blad) == StatusAudio::czasMinal ? StatusAudio::czasMinal
+                                                               : StatusAudio::serwerNieDziala;
+        }
     }
-    if (const int blad = petla_.polacz()) {
-        return statusAudio(blad) == StatusAudio::czasMinal ? StatusAudio::czasMinal
-                                                           : StatusAudio::serwerNieDziala;
-    }
-    ++pokolenie_;
-    sprzatajPozostalosci(petla_);
-    ostatniDomyslny_ = domyslnyOdbiornik(petla_).value_or(QString());
+    poPolaczeniu();
     return StatusAudio::ok;
+}
+
+void SprzetPulse::poPolaczeniu() {
+    if (petla_.pokolenie() == znanePokolenie_) {
+        return;
+    }
+    // A new connection: repair what dead runs left, and take the default
+    // sink as known.
+    znanePokolenie_ = petla_.pokolenie();
+    sprzatajPozostalosci(petla_);
+    ostatniDomyslny_ = petla_.obraz().domyslny;
 }
 
 IdObiektuAudio SprzetPulse::idUrzadzenia(const QString& nazwaOdbiornika) {
@@ -102,11 +124,8 @@ std::int32_t SprzetPulse::domyslneWyjscie(IdObiektuAudio* urzadzenie) {
     if (const auto st = polaczenie()) {
         return st;
     }
-    const auto nazwa = domyslnyOdbiornik(petla_);
-    if (!nazwa) {
-        return statusAudio(petla_.ostatniBlad());
-    }
-    *urzadzenie = nazwa->isEmpty() ? 0 : idUrzadzenia(*nazwa);
+    const QString nazwa = petla_.obraz().domyslny;
+    *urzadzenie = nazwa.isEmpty() ? 0 : idUrzadzenia(nazwa);
     return StatusAudio::ok;
 }
 
@@ -127,11 +146,9 @@ std::int32_t SprzetPulse::odbiornikUrzadzenia(IdObiektuAudio urzadzenie, Odbiorn
     if (const auto st = polaczenie()) {
         return st;
     }
-    auto wynik = odbiornik(petla_, *nazwa);
+    auto wynik = petla_.obraz().odbiornik(*nazwa);
     if (!wynik) {
-        // A sink that went away answers without an error code.
-        const int blad = petla_.ostatniBlad();
-        return blad == 0 ? StatusAudio::zlyObiekt : statusAudio(blad);
+        return StatusAudio::zlyObiekt;
     }
     *o = std::move(*wynik);
     return StatusAudio::ok;
@@ -169,6 +186,8 @@ std::int32_t SprzetPulse::opoznienieUrzadzenia(IdObiektuAudio urzadzenie, std::u
         return st;
     }
     *klatki = static_cast<std::uint32_t>(o.opoznienieUs * o.czestotliwosc / 1000000);
+    // The latency moves without an event: asked again for the next read.
+    petla_.odswiezOdbiornik(o.indeks);
     return StatusAudio::ok;
 }
 
@@ -187,18 +206,9 @@ std::int32_t SprzetPulse::opoznienieStrumienia(IdObiektuAudio strumien, std::uin
     if (!(strumien & kBitStrumienia) || !nazwa) {
         return StatusAudio::zlyObiekt;
     }
-    // The latency of our playback stream into this sink, 0 while none plays.
-    std::uint32_t wynik = 0;
-    for (const auto& [id, a] : agregaty_) {
-        if (a->wyjscie == *nazwa && a->przechwyt && a->przechwyt->dziala()) {
-            const auto t = tapy_.find(a->tap);
-            const double hz = t == tapy_.end() ? 0 : t->second->czestotliwosc;
-            wynik = static_cast<std::uint32_t>(
-                static_cast<double>(a->przechwyt->opoznienieOdtwarzaniaUs()) * hz / 1e6);
-            break;
-        }
-    }
-    *klatki = wynik;
+    // The anchors of our playback stream already say when the sink renders
+    // each block; what is added on top is the sink's own latency alone.
+    *klatki = 0;
     return StatusAudio::ok;
 }
 
@@ -206,12 +216,8 @@ std::int32_t SprzetPulse::listaProcesow(std::vector<IdObiektuAudio>* procesy) {
     if (const auto st = polaczenie()) {
         return st;
     }
-    const auto lista = wejscia(petla_);
-    if (!lista) {
-        return statusAudio(petla_.ostatniBlad());
-    }
     std::set<IdObiektuAudio> pidy;
-    for (const auto& w : *lista) {
+    for (const auto& [indeks, w] : petla_.obraz().wejscia) {
         // Our own playback stream is not a client the engine looks for.
         if (w.pid > 0 && w.pid != getpid() && w.pid <= UINT32_MAX) {
             pidy.insert(static_cast<IdObiektuAudio>(w.pid));
@@ -226,11 +232,7 @@ std::int32_t SprzetPulse::identyfikatorPakietu(IdObiektuAudio proces,
     if (const auto st = polaczenie()) {
         return st;
     }
-    const auto lista = wejscia(petla_);
-    if (!lista) {
-        return statusAudio(petla_.ostatniBlad());
-    }
-    for (const auto& w : *lista) {
+    for (const auto& [indeks, w] : petla_.obraz().wejscia) {
         if (w.pid == static_cast<int64_t>(proces)) {
             *identyfikator =
                 identyfikatorKlienta({w.pid, w.aplikacja, w.plik, w.idAplikacji}, rejestr_);
@@ -260,7 +262,7 @@ void SprzetPulse::naZdarzenie(pa_subscription_event_type_t typ, uint32_t) {
         if (co == PA_SUBSCRIPTION_EVENT_NEW) {
             // Players open new streams while the tap lives; they follow.
             for (auto& [id, t] : tapy_) {
-                if (t->prywatny && t->przenosi && t->pokolenie == pokolenie_) {
+                if (t->prywatny && t->przenosi && t->pokolenie == petla_.pokolenie()) {
                     przeniesDoTapu(id);
                 }
             }
@@ -270,12 +272,25 @@ void SprzetPulse::naZdarzenie(pa_subscription_event_type_t typ, uint32_t) {
 }
 
 void SprzetPulse::naZmianeSerwera() {
-    const auto nazwa = domyslnyOdbiornik(petla_);
-    if (!nazwa || *nazwa == ostatniDomyslny_) {
+    const QString nazwa = petla_.obraz().domyslny;
+    if (nazwa == ostatniDomyslny_) {
         return;
     }
-    ostatniDomyslny_ = *nazwa;
-    zawiadom(sluchaczeWyjscia_);
+    ostatniDomyslny_ = nazwa;
+    powiadomOWyjsciu();
+}
+
+void SprzetPulse::powiadomOWyjsciu() {
+    // A lost server, a dead stream and a new default sink that come together
+    // are one rebuild.
+    if (wyjscieCzeka_) {
+        return;
+    }
+    wyjscieCzeka_ = true;
+    petla_.naGlownym([this] {
+        wyjscieCzeka_ = false;
+        zawiadom(sluchaczeWyjscia_);
+    });
 }
 
 void SprzetPulse::powiadomOProcesach() {

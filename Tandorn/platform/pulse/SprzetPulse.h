@@ -73,13 +73,18 @@ private:
     struct Agregat;
 
     std::int32_t polaczenie();
+    // Once per new connection: repairs and takes the default sink as known.
+    void poPolaczeniu();
     IdObiektuAudio idUrzadzenia(const QString& nazwaOdbiornika);
     const QString* nazwaUrzadzenia(IdObiektuAudio id) const;
-    // The sink behind a device id, read now from the server.
+    // The sink behind a device id, as the connection's copy knows it.
     std::int32_t odbiornikUrzadzenia(IdObiektuAudio urzadzenie, Odbiornik* o);
     void naZdarzenie(pa_subscription_event_type_t typ, uint32_t indeks);
     void naZmianeSerwera();
     void przeniesDoTapu(IdObiektuAudio tap);
+    // The players' streams have moved: the tap's capture stops standing in.
+    void przejmij(IdObiektuAudio tap);
+    void powiadomOWyjsciu();
     void przywrocZTapu(Tap& t);
     // Gives the tap's streams back and unloads its private sink, when the
     // tap belongs to the present connection.
@@ -97,7 +102,8 @@ private:
     std::vector<SluchaczAudio> sluchaczeProcesow_;
     QString ostatniDomyslny_;
     bool procesyCzekaja_ = false;
-    uint64_t pokolenie_ = 0; // counts successful connections
+    bool wyjscieCzeka_ = false;
+    uint64_t znanePokolenie_ = 0; // the connection poPolaczeniu last saw
 };
 
 } // namespace platforma::pulse

@@ -11,6 +11,9 @@ namespace platforma::pulse {
 struct SprzetPulse::Tap {
     OpisTapu opis;
     QString zrodlo; // the monitor source that is recorded
+    // The default sink's monitor, which stands in until the players' streams
+    // have moved (a tap of processes only).
+    QString zastepstwo;
     uint32_t czestotliwosc = 0;
     // The connection the tap was made on: module and stream indices mean
     // nothing to a restarted server, so a tap from an earlier connection

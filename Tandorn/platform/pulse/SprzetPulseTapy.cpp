@@ -12,6 +12,30 @@ std::uint64_t tiki(double sekundy) {
     return sekundy > 0 ? static_cast<std::uint64_t>(sekundy * 1e9) : 0;
 }
 
+// Moves in flight; when the server has answered the last one, `poWszystkich`
+// runs on the main thread.
+struct Przenosiny {
+    PetlaPulse* petla;
+    std::function<void()> poWszystkich;
+    int zostalo = 0;
+};
+
+void naPrzeniesienie(pa_context*, int, void* dane) {
+    auto* p = static_cast<Przenosiny*>(dane);
+    if (--p->zostalo == 0) {
+        p->petla->naGlownym(std::move(p->poWszystkich));
+        delete p;
+    }
+}
+
+// The private sink was suspended: it resumes at once.
+void naWstrzymanie(pa_context* c, int, void* dane) {
+    const auto indeks = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(dane));
+    if (pa_operation* op = pa_context_suspend_sink_by_index(c, indeks, 0, nullptr, nullptr)) {
+        pa_operation_unref(op);
+    }
+}
+
 } // namespace
 
 std::int32_t SprzetPulse::utworzTap(const OpisTapu& opis, IdObiektuAudio* tap) {
@@ -31,19 +55,19 @@ std::int32_t SprzetPulse::utworzTap(const OpisTapu& opis, IdObiektuAudio* tap) {
     if (const auto st = polaczenie()) {
         return st;
     }
-    const auto domyslny = domyslnyOdbiornik(petla_);
-    const auto wyjscie = domyslny ? odbiornik(petla_, *domyslny) : std::nullopt;
+    const ObrazSerwera obraz = petla_.obraz();
+    const auto wyjscie = obraz.odbiornik(obraz.domyslny);
     if (!wyjscie) {
-        const int blad = petla_.ostatniBlad();
-        return domyslny && blad == 0 ? StatusAudio::zlyObiekt : statusAudio(blad);
+        return StatusAudio::zlyObiekt;
     }
     auto t = std::make_unique<Tap>();
     t->opis = opis;
-    t->pokolenie = pokolenie_;
+    t->pokolenie = petla_.pokolenie();
     t->czestotliwosc = wyjscie->czestotliwosc;
     t->zrodlo = wyjscie->monitor;
     if (miks) {
         t->prywatny = true;
+        t->zastepstwo = wyjscie->monitor;
         t->nazwaOdbiornika =
             QLatin1String(kPrefiksPrywatnego) + opis.uuid.toString(QUuid::WithoutBraces);
         const auto modul = zaladujPrywatnyOdbiornik(petla_, t->nazwaOdbiornika, t->czestotliwosc);
@@ -54,7 +78,7 @@ std::int32_t SprzetPulse::utworzTap(const OpisTapu& opis, IdObiektuAudio* tap) {
         const auto prywatny = odbiornik(petla_, t->nazwaOdbiornika);
         if (!prywatny) {
             const auto st = statusAudio(petla_.ostatniBlad());
-            wyladujModul(petla_, t->modul);
+            wyladujModulBezCzekania(petla_, t->modul);
             return st == StatusAudio::ok ? StatusAudio::nieznany : st;
         }
         t->indeksOdbiornika = prywatny->indeks;
@@ -85,12 +109,14 @@ std::int32_t SprzetPulse::zniszczTap(IdObiektuAudio tap) {
 }
 
 void SprzetPulse::zwolnijTap(Tap& t) {
-    if (!t.prywatny || t.pokolenie != pokolenie_ || !petla_.gotowe()) {
+    if (!t.prywatny || t.pokolenie != petla_.pokolenie() || !petla_.gotowe()) {
         return;
     }
+    // Orders only, no waiting: the server carries them out in this order,
+    // and unloading moves whatever the copy did not know of yet to the
+    // default sink by itself.
     przywrocZTapu(t);
-    // Unloading would also move leftovers to the default sink by itself.
-    wyladujModul(petla_, t.modul);
+    wyladujModulBezCzekania(petla_, t.modul);
 }
 
 std::int32_t SprzetPulse::formatTapu(IdObiektuAudio tap, FormatStrumienia* format) {
@@ -112,49 +138,57 @@ void SprzetPulse::przeniesDoTapu(IdObiektuAudio tap) {
         return;
     }
     Tap& t = *it->second;
-    if (t.pokolenie != pokolenie_) {
+    if (t.pokolenie != petla_.pokolenie()) {
         return;
     }
     t.przenosi = true;
-    const auto lista = wejscia(petla_);
-    if (!lista) {
-        return;
-    }
-    for (const auto& w : *lista) {
-        if (t.pidy.count(w.pid) && w.odbiornik != t.indeksOdbiornika &&
-            !t.przeniesione.count(w.indeks)) {
-            // A stream that refuses to move stays where it is.
-            if (przeniesWejscie(petla_, w.indeks, t.indeksOdbiornika)) {
-                t.przeniesione.emplace(w.indeks, w.odbiornik);
+    auto* przenosiny = new Przenosiny{&petla_, [this, tap] { przejmij(tap); }};
+    const ObrazSerwera obraz = petla_.obraz();
+    {
+        PetlaPulse::Blokada b(petla_);
+        for (const auto& [indeks, w] : obraz.wejscia) {
+            if (t.pidy.count(w.pid) && w.odbiornik != t.indeksOdbiornika &&
+                !t.przeniesione.count(w.indeks)) {
+                const bool wyslane = petla_.wyslij([&](pa_context* c) {
+                    return pa_context_move_sink_input_by_index(c, w.indeks, t.indeksOdbiornika,
+                                                               naPrzeniesienie, przenosiny);
+                });
+                if (wyslane) {
+                    ++przenosiny->zostalo;
+                    t.przeniesione.emplace(w.indeks, w.odbiornik);
+                }
             }
+        }
+    }
+    if (przenosiny->zostalo == 0) {
+        // Nothing to move: the private sink already has all there is.
+        delete przenosiny;
+        przejmij(tap);
+    }
+}
+
+void SprzetPulse::przejmij(IdObiektuAudio tap) {
+    for (auto& [id, a] : agregaty_) {
+        if (a->tap == tap && a->przechwyt && !a->przechwyt->przejete()) {
+            PetlaPulse::Blokada b(petla_);
+            a->przechwyt->przejmij();
         }
     }
 }
 
 void SprzetPulse::przywrocZTapu(Tap& t) {
-    const auto lista = wejscia(petla_);
-    const auto sinki = odbiorniki(petla_);
-    const auto domyslny = domyslnyOdbiornik(petla_);
-    if (!lista || !sinki) {
-        return;
-    }
-    uint32_t indeksDomyslnego = PA_INVALID_INDEX;
-    std::set<uint32_t> istniejace;
-    for (const auto& o : *sinki) {
-        istniejace.insert(o.indeks);
-        if (domyslny && o.nazwa == *domyslny) {
-            indeksDomyslnego = o.indeks;
-        }
-    }
-    for (const auto& w : *lista) {
+    const ObrazSerwera obraz = petla_.obraz();
+    const auto domyslny = obraz.odbiornik(obraz.domyslny);
+    const uint32_t indeksDomyslnego = domyslny ? domyslny->indeks : PA_INVALID_INDEX;
+    for (const auto& [indeks, w] : obraz.wejscia) {
         const auto p = t.przeniesione.find(w.indeks);
-        if (p == t.przeniesione.end() || w.odbiornik != t.indeksOdbiornika) {
+        if (p == t.przeniesione.end()) {
             continue;
         }
         // Back where it came from, or to the default sink when that is gone.
-        const uint32_t cel = istniejace.count(p->second) ? p->second : indeksDomyslnego;
+        const uint32_t cel = obraz.odbiorniki.count(p->second) ? p->second : indeksDomyslnego;
         if (cel != PA_INVALID_INDEX && cel != t.indeksOdbiornika) {
-            przeniesWejscie(petla_, w.indeks, cel);
+            przeniesWejscieBezCzekania(petla_, w.indeks, cel);
         }
     }
     t.przeniesione.clear();
@@ -196,9 +230,8 @@ std::int32_t SprzetPulse::utworzAgregat(const QVariantMap& opis, IdObiektuAudio*
         if (const auto st = polaczenie()) {
             return st;
         }
-        if (!odbiornik(petla_, a->wyjscie)) {
-            const int blad = petla_.ostatniBlad();
-            return blad == 0 ? StatusAudio::zlyObiekt : statusAudio(blad);
+        if (!petla_.obraz().odbiornik(a->wyjscie)) {
+            return StatusAudio::zlyObiekt;
         }
     }
     const IdObiektuAudio id = nastepneId_++;
@@ -241,8 +274,8 @@ std::int32_t SprzetPulse::uruchomUrzadzenie(IdObiektuAudio agregat, IdProcedury 
         return StatusAudio::zlyObiekt;
     }
     Agregat& a = *it->second;
-    const auto t = tapy_.find(a.tap);
-    if (t == tapy_.end()) {
+    const auto tapIt = tapy_.find(a.tap);
+    if (tapIt == tapy_.end()) {
         return StatusAudio::zlyObiekt;
     }
     if (a.przechwyt && a.przechwyt->dziala()) {
@@ -252,21 +285,36 @@ std::int32_t SprzetPulse::uruchomUrzadzenie(IdObiektuAudio agregat, IdProcedury 
         return st;
     }
     a.przechwyt = std::make_unique<Przechwytywanie>(petla_);
-    if (t->second->prywatny) {
-        // A fresh null sink's monitor may take seconds to deliver; the
-        // players' streams move only once it does, so they lose no sound.
-        // The main thread is told and never waits for it.
+    Tap& t = *tapIt->second;
+    // A stream that the server ends is news like a new default sink: the
+    // engine rebuilds the capture.
+    a.przechwyt->ustawNaKoniec([this] { petla_.naGlownym([this] { powiadomOWyjsciu(); }); });
+    if (t.prywatny) {
+        // The players' streams move once the private monitor delivers, so
+        // they lose no sound; until they have moved, the default sink's own
+        // monitor stands in, so the picture and the silence rules see no gap.
         const IdObiektuAudio tapId = a.tap;
         a.przechwyt->ustawNaPierwszeDane(
             [this, tapId] { petla_.naGlownym([this, tapId] { przeniesDoTapu(tapId); }); });
     }
     a.listaWe = {1, &a.we};
     a.listaWy = {a.wyjscie.isEmpty() ? 0u : 1u, &a.wy};
-    const int blad = a.przechwyt->uruchom(t->second->zrodlo, t->second->czestotliwosc, a.wyjscie,
-                                          &SprzetPulse::naBlok, &a);
+    const int blad = a.przechwyt->uruchom(t.zrodlo, t.czestotliwosc, a.wyjscie,
+                                          &SprzetPulse::naBlok, &a, t.zastepstwo);
     if (blad != 0) {
         a.przechwyt.reset();
         return statusAudio(blad);
+    }
+    if (t.prywatny) {
+        // A fresh null sink's monitor delivers its first data only after
+        // seconds on PulseAudio; suspending and resuming the sink once the
+        // record stream is attached starts it at once.
+        PetlaPulse::Blokada b(petla_);
+        const uint32_t indeks = t.indeksOdbiornika;
+        petla_.wyslij([&](pa_context* c) {
+            return pa_context_suspend_sink_by_index(c, indeks, 1, naWstrzymanie,
+                                                    reinterpret_cast<void*>(uintptr_t{indeks}));
+        });
     }
     return StatusAudio::ok;
 }
@@ -313,7 +361,7 @@ void SprzetPulse::naBlok(void* dane, const Blok& blok) {
     const ZnacznikCzasu teraz{0, tiki(blok.teraz), ZnacznikCzasu::flagaCzasHosta};
     const ZnacznikCzasu wejscie{0, tiki(blok.czasWejscia), ZnacznikCzasu::flagaCzasHosta};
     const ZnacznikCzasu wyjscie{0, tiki(blok.czasWyjscia),
-                                blok.wyjscie ? ZnacznikCzasu::flagaCzasHosta : 0u};
+                                blok.czasWyjscia > 0 ? ZnacznikCzasu::flagaCzasHosta : 0u};
     a->procedura(&teraz, &a->listaWe, &wejscie, a->listaWy.liczba ? &a->listaWy : nullptr,
                  a->listaWy.liczba ? &wyjscie : nullptr);
 }

@@ -2,6 +2,8 @@
 
 #include <pulse/introspect.h>
 
+#include <QFile>
+
 #include <unistd.h>
 
 namespace platforma::pulse {
@@ -13,38 +15,13 @@ template <typename T> struct Zbior {
     std::vector<T> elementy;
 };
 
-QString tekst(const char* s) {
-    return s ? QString::fromUtf8(s) : QString();
-}
-
-QString wlasciwosc(const pa_proplist* pl, const char* klucz) {
-    return pl ? tekst(pa_proplist_gets(pl, klucz)) : QString();
-}
-
-int64_t liczba(const pa_proplist* pl, const char* klucz) {
-    bool ok = false;
-    const qlonglong v = wlasciwosc(pl, klucz).toLongLong(&ok);
-    return ok ? v : -1;
-}
-
 void naOdbiornik(pa_context*, const pa_sink_info* i, int eol, void* dane) {
     auto* z = static_cast<Zbior<Odbiornik>*>(dane);
     if (eol || !i) {
         z->petla->obudz();
         return;
     }
-    Odbiornik o;
-    o.indeks = i->index;
-    o.nazwa = tekst(i->name);
-    o.opis = tekst(i->description);
-    o.monitor = tekst(i->monitor_source_name);
-    o.czestotliwosc = i->sample_spec.rate;
-    o.kanaly = i->sample_spec.channels;
-    o.gra = i->state == PA_SINK_RUNNING;
-    o.opoznienieUs = i->latency;
-    o.modul = i->owner_module;
-    o.pidTandornu = liczba(i->proplist, kWlasciwoscPid);
-    z->elementy.push_back(std::move(o));
+    z->elementy.push_back(zOpisu(*i));
 }
 
 void naWejscie(pa_context*, const pa_sink_input_info* i, int eol, void* dane) {
@@ -53,14 +30,7 @@ void naWejscie(pa_context*, const pa_sink_input_info* i, int eol, void* dane) {
         z->petla->obudz();
         return;
     }
-    Wejscie w;
-    w.indeks = i->index;
-    w.odbiornik = i->sink;
-    w.pid = liczba(i->proplist, PA_PROP_APPLICATION_PROCESS_ID);
-    w.aplikacja = wlasciwosc(i->proplist, PA_PROP_APPLICATION_NAME);
-    w.plik = wlasciwosc(i->proplist, PA_PROP_APPLICATION_PROCESS_BINARY);
-    w.idAplikacji = wlasciwosc(i->proplist, PA_PROP_APPLICATION_ID);
-    z->elementy.push_back(std::move(w));
+    z->elementy.push_back(zOpisu(*i));
 }
 
 struct Wynik {
@@ -142,11 +112,13 @@ std::optional<uint32_t> zaladujPrywatnyOdbiornik(PetlaPulse& p, const QString& n
     const QByteArray argumenty =
         QStringLiteral(
             "sink_name=%1 rate=%2 channels=2 sink_properties=\"device.description=Tandorn "
-            "%3=%4\"")
+            "%3=%4 %5=%6\"")
             .arg(nazwa)
             .arg(czestotliwosc)
             .arg(QString::fromLatin1(kWlasciwoscPid))
             .arg(static_cast<qlonglong>(getpid()))
+            .arg(QString::fromLatin1(kWlasciwoscStartu))
+            .arg(static_cast<qlonglong>(startProcesu(getpid())))
             .toUtf8();
     Wynik w{&p};
     PetlaPulse::Blokada b(p);
@@ -174,6 +146,44 @@ bool przeniesWejscie(PetlaPulse& p, uint32_t wejscie, uint32_t odbiornik) {
     return p.wykonaj([&](pa_context* c) {
         return pa_context_move_sink_input_by_index(c, wejscie, odbiornik, naSukces, &w);
     }) && w.sukces;
+}
+
+bool wyladujModulBezCzekania(PetlaPulse& p, uint32_t modul) {
+    PetlaPulse::Blokada b(p);
+    return p.wyslij(
+        [&](pa_context* c) { return pa_context_unload_module(c, modul, nullptr, nullptr); });
+}
+
+bool przeniesWejscieBezCzekania(PetlaPulse& p, uint32_t wejscie, uint32_t odbiornik) {
+    PetlaPulse::Blokada b(p);
+    return p.wyslij([&](pa_context* c) {
+        return pa_context_move_sink_input_by_index(c, wejscie, odbiornik, nullptr, nullptr);
+    });
+}
+
+int64_t startProcesu(int64_t pid) {
+    if (pid <= 0) {
+        return -1;
+    }
+    QFile plik(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!plik.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    // The name in parentheses may hold spaces and parentheses: the fields
+    // are counted after the last ')'. The start time is field 22.
+    const QByteArray linia = plik.read(4096);
+    const int nawias = linia.lastIndexOf(')');
+    if (nawias < 0) {
+        return -1;
+    }
+    const QList<QByteArray> pola = linia.mid(nawias + 2).split(' ');
+    // Fields 3, 4, ... follow the name: field 22 is the 20th of them.
+    if (pola.size() < 20) {
+        return -1;
+    }
+    bool ok = false;
+    const qlonglong start = pola[19].toLongLong(&ok);
+    return ok ? start : -1;
 }
 
 } // namespace platforma::pulse

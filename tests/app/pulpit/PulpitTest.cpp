@@ -31,7 +31,8 @@ QString wyjscieTestow() {
 class PulpitTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* program : {"Xvfb", "openbox", "trayer", "xdotool", "xwininfo", "import"}) {
+        for (const char* program :
+             {"Xvfb", "openbox", "trayer", "xdotool", "xwininfo", "xprop", "import"}) {
             ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
                 << program << " is not installed (scripts/debian-packages.txt)";
         }
@@ -59,6 +60,17 @@ protected:
             [&] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + ekran.mid(1)); },
             10000));
         uruchom(QStringLiteral("openbox"), {});
+        // The window manager is ready once it names its check window on the root.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return polecenie(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"})
+                    .contains(QStringLiteral("window id"));
+            },
+            10000));
+    }
+
+    // The X11 system tray, along the top right of the screen.
+    void uruchomTace() {
         uruchom(QStringLiteral("trayer"),
                 {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
                  QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
@@ -66,8 +78,10 @@ protected:
                  QStringLiteral("28"), QStringLiteral("--SetDockType"), QStringLiteral("true"),
                  QStringLiteral("--transparent"), QStringLiteral("false"), QStringLiteral("--tint"),
                  QStringLiteral("0x333333")});
+        QProcess& taca = *procesy.back();
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return drzewo().contains(QStringLiteral("\"panel\"")); }, 10000));
+            QTest::qWaitFor([&] { return drzewo().contains(QStringLiteral("\"panel\"")); }, 10000))
+            << taca.readAllStandardError().toStdString();
     }
 
     void TearDown() override {
@@ -169,6 +183,7 @@ protected:
 };
 
 TEST_F(PulpitTest, TrayItemAppearsItsMenuActsAndItsWaveMoves) {
+    uruchomTace();
     const QString magazyn = dom.filePath(QStringLiteral("ustawienia.json"));
     QProcess& program = uruchom(QStringLiteral(TANDORN_POKAZ_TACY), {magazyn});
     EXPECT_EQ(zapytaj(program, "", QStringLiteral("gotowy")), QStringLiteral("gotowy 1"));
@@ -287,6 +302,37 @@ TEST_F(PulpitTest, TrayItemAppearsItsMenuActsAndItsWaveMoves) {
     EXPECT_NE(c, b);
     EXPECT_EQ(ikona.width(), 54); // the item keeps its width between tracks
 
+    program.write("koniec\n");
+    EXPECT_TRUE(program.waitForFinished(5000));
+}
+
+TEST_F(PulpitTest, WithoutATrayHostItRunsAndTheItemAppearsWithTheHost) {
+    QProcess& program = uruchom(QStringLiteral(TANDORN_POKAZ_TACY),
+                                {dom.filePath(QStringLiteral("ustawienia.json"))});
+    EXPECT_EQ(zapytaj(program, "", QStringLiteral("gotowy")), QStringLiteral("gotowy 0"));
+    QString bledy;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            bledy += QString::fromLocal8Bit(program.readAllStandardError());
+            return bledy.contains(QStringLiteral("Tandorn: brak zasobnika systemowego"));
+        },
+        5000));
+    EXPECT_EQ(bledy.count(QStringLiteral("Tandorn: ")), 1) << bledy.toStdString();
+    EXPECT_TRUE(oknaProgramu().isEmpty());
+
+    uruchomTace();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const QRect& r : oknaProgramu()) {
+                if (r.height() <= 64 && r.y() >= 0 && r.y() < 28) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        10000));
+    EXPECT_EQ(zapytaj(program, "ile", QStringLiteral("obrazy")),
+              QStringLiteral("obrazy 0 widoczna 1"));
     program.write("koniec\n");
     EXPECT_TRUE(program.waitForFinished(5000));
 }
