@@ -84,6 +84,15 @@ class Pulpit1(unittest.TestCase):
                     print("--- tandorn.log ---\n" + plik.read()[-4000:], file=sys.stderr)
             cls.pulpit.stop()
 
+    def setUp(self):
+        # Each step starts from the widget alone: no menu and no popover left open.
+        if self.tandorn and self.tandorn.poll() is None:
+            if self.menu():
+                self.wybierz("Escape", "Escape")
+            if self.popover():
+                self.klik(200, 200)
+                czekaj(lambda: not self.popover(), limit=2)
+
     # --- helpers -------------------------------------------------------------
 
     @property
@@ -436,8 +445,9 @@ class Pulpit1(unittest.TestCase):
         px, py, pw, ph = self.ramka(panel)
         self.assertEqual((pw, ph), (482, 243), "the equalizer panel's size changed")
         self.klik(px + self.PRZELACZNIK[0], py + self.PRZELACZNIK[1])
-        self.assertTrue(czekaj(self.korektor_wlaczony, limit=5),
-                        "mpv's stream stays on %s" % self.strumien_mpv())
+        wlaczony = czekaj(self.korektor_wlaczony, limit=5)
+        self.zrzut("korektor-wlaczony")
+        self.assertTrue(wlaczony, "mpv's stream stays on %s" % self.strumien_mpv())
         x, y = px + self.SUWAK_1K[0], py + self.SUWAK_1K[1]
         self.przeciagnij((x, y), (x, y - 80))
         self.zrzut("korektor-1k")
@@ -505,6 +515,10 @@ class Wynik(unittest.TextTestResult):
 
 def main():
     zestaw = unittest.defaultTestLoader.loadTestsFromTestCase(Pulpit1)
+    if len(sys.argv) > 1:
+        # Only the named steps (and the first run, which every step needs).
+        zestaw = unittest.TestSuite(t for t in zestaw if t.id().rsplit(".", 1)[1] in
+                                    ["test_1_powitanie"] + sys.argv[1:])
     wynik = unittest.TextTestRunner(verbosity=2, resultclass=Wynik, stream=sys.stdout).run(zestaw)
     nieudane = len(wynik.failures) + len(wynik.errors) + len(wynik.unexpectedSuccesses)
     zablokowane = len(wynik.expectedFailures)
