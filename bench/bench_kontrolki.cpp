@@ -1,6 +1,8 @@
 #include "Tandorn/widget/PrzyciskWidzetu.h"
 #include "Tandorn/widget/Suwak.h"
+#include "Tandorn/widget/UchwytyRogow.h"
 #include "Tandorn/widget/Uklad.h"
+#include "Tandorn/widget/WidokObrazu.h"
 #include "bench/GlownaQt.h"
 
 #include <QApplication>
@@ -156,6 +158,45 @@ void BM_OdswiezenieBezZmian(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OdswiezenieBezZmian);
+
+// What a wave frame costs the views around it in a 1000 × 600 full-mode widget at 2×: the
+// blurred background below the wave and the corner handles above it are painted again in the
+// wave's rectangle (the clip) on every frame.
+void BM_TloIUchwytyPodKlatkaFali(benchmark::State& state) {
+    const double dpr = 2;
+    QWidget okno;
+    okno.resize(1000, 600);
+    auto* tlo = new widzet::WidokObrazu(&okno);
+    tlo->ustawRamke(QRectF(0, 0, 1000, 600));
+    QImage rozmyty(48, 48, QImage::Format_RGB32);
+    rozmyty.fill(QColor(40, 60, 90));
+    tlo->setObraz(rozmyty);
+    tlo->setPromien(16);
+    auto* uchwyty = new widzet::UchwytyRogow(&okno);
+    uchwyty->ustawRamke(QRectF(0, 0, 1000, 600));
+    uchwyty->setWidoczne(true);
+    uchwyty->setAktywny(2);
+    const widzet::Uklad u(1000, 600, false, false);
+    const QRect fala = u.fala.value_or(QRectF()).toAlignedRect();
+    QImage obraz(QSize(1000, 600) * dpr, QImage::Format_ARGB32_Premultiplied);
+    obraz.setDevicePixelRatio(dpr);
+    obraz.fill(Qt::transparent);
+    for (auto _ : state) {
+        if (state.range(0) & 1) {
+            QPainter p(&obraz);
+            p.setClipRect(fala);
+            tlo->malujDo(p, dpr);
+        }
+        if (state.range(0) & 2) {
+            QPainter p(&obraz);
+            p.setClipRect(fala);
+            uchwyty->malujDo(p, dpr);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.counters["piksele"] = fala.width() * fala.height() * dpr * dpr;
+}
+BENCHMARK(BM_TloIUchwytyPodKlatkaFali)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/settings/Ustawienia.h"
 #include "bench/GlownaQt.h"
+#include "tests/nowplaying/UslugiTestowe.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,10 +56,11 @@ struct Scena {
     explicit Scena(const QString& folder)
         : katalog(folder + QStringLiteral("/tandorn-bench-XXXXXX")),
           magazyn(katalog.filePath(QStringLiteral("ustawienia.json"))), ustawienia(magazyn),
-          stan(ustawienia, silnik), panel{stan, ustawienia, model} {}
+          stan(ustawienia, silnik, uslugi), panel{stan, ustawienia, model} {}
 
     QTemporaryDir katalog;
     CichySilnik silnik;
+    UslugiTestowe uslugi;
     platforma::MagazynUstawien magazyn;
     Ustawienia ustawienia;
     Stan stan;

@@ -9,6 +9,7 @@
 #include "Tandorn/settings/Ustawienia.h"
 #include "bench/GlownaQt.h"
 #include "tests/nowplaying/AtrapaSilnika.h"
+#include "tests/nowplaying/UslugiTestowe.h"
 
 #include <QMenu>
 #include <QTemporaryDir>
@@ -32,9 +33,10 @@ struct Swiat {
     platforma::MagazynUstawien magazyn{katalog.filePath(QStringLiteral("u.json"))};
     Ustawienia ustawienia{magazyn};
     AtrapaSilnika silnik;
-    Stan stan{ustawienia, silnik};
+    UslugiTestowe uslugi;
+    Stan stan{ustawienia, silnik, uslugi};
     Serwer serwer;
-    Aktualizacje aktualizacje{magazyn, serwer};
+    Aktualizacje aktualizacje{magazyn, serwer, uslugi.zegar};
     ElementLogowania logowanie{katalog.filePath(QStringLiteral("cfg")),
                                QStringLiteral("/usr/bin/tandorn")};
     NicNieOtwiera adresy;

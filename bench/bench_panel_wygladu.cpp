@@ -7,6 +7,7 @@
 #include "Tandorn/settings/Ustawienia.h"
 #include "bench/GlownaQt.h"
 #include "tests/nowplaying/AtrapaSilnika.h"
+#include "tests/nowplaying/UslugiTestowe.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -23,7 +24,8 @@ struct Otoczenie {
     platforma::MagazynUstawien magazyn{katalog.filePath(QStringLiteral("ustawienia.json"))};
     Ustawienia ustawienia{magazyn};
     AtrapaSilnika silnik;
-    Stan stan{ustawienia, silnik};
+    UslugiTestowe uslugi;
+    Stan stan{ustawienia, silnik, uslugi};
     ModelPanelu model{magazyn};
 };
 

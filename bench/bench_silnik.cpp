@@ -33,7 +33,7 @@ std::vector<float> dzwiek(std::size_t n, std::size_t kanaly) {
 
 // A core whose ring holds two seconds of sound, anchored at 1000 s.
 std::unique_ptr<silnik::Rdzen> rdzenZDzwiekiem() {
-    auto r = std::make_unique<silnik::Rdzen>();
+    auto r = std::make_unique<silnik::Rdzen>(nullptr, platforma::zegarSystemu());
     const auto probki = dzwiek(96000, 1);
     for (std::size_t i = 0; i < probki.size(); ++i) {
         r->pierscien.zapisz(i, probki[i]);
@@ -87,7 +87,8 @@ BENCHMARK(BM_TylkoTrzyFFT);
 
 // One callback over a block of stereo frames, in the given mode.
 struct Procedura {
-    std::unique_ptr<silnik::Rdzen> r = std::make_unique<silnik::Rdzen>();
+    std::unique_ptr<silnik::Rdzen> r =
+        std::make_unique<silnik::Rdzen>(nullptr, platforma::zegarSystemu());
     silnik::KontekstProcedury k;
     std::vector<float> we, wy;
     BuforAudio bWe{}, bWy{};

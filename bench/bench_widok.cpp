@@ -6,10 +6,12 @@
 #include "tests/nowplaying/AtrapaSilnika.h"
 #include "tests/nowplaying/Atrapy.h"
 #include "tests/nowplaying/OdpowiedziOdtwarzaczy.h"
+#include "tests/nowplaying/UslugiTestowe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -25,13 +27,11 @@ namespace {
 
 struct Scena {
     QTemporaryDir katalog;
-    AtrapaUruchamiacza uruchamiacz;
-    AtrapaRejestru rejestr;
-    AtrapaPobieracza pobieracz;
+    UslugiTestowe uslugi;
     AtrapaSilnika silnik;
     platforma::MagazynUstawien magazyn{katalog.filePath(QStringLiteral("ustawienia.json"))};
     Ustawienia ustawienia{magazyn};
-    Stan stan{ustawienia, silnik};
+    Stan stan{ustawienia, silnik, uslugi};
     QWidget okno{nullptr, Qt::FramelessWindowHint};
     widzet::WidokWidzetu* widok = nullptr;
 
@@ -41,8 +41,8 @@ struct Scena {
         u.wykonawca = QStringLiteral("Neil Young");
         u.album = QStringLiteral("Unplugged");
         u.stan = QStringLiteral("paused");
-        rejestr.ustawDziala(zrodlo::identyfikator(Zrodlo::spotify), true);
-        uruchamiacz.odpowiadaj(skrypty::odczytu(Zrodlo::spotify), odpowiedzi::wynik(u));
+        uslugi.rejestr.ustawDziala(zrodlo::identyfikator(Zrodlo::spotify), true);
+        uslugi.uruchamiacz.odpowiadaj(skrypty::odczytu(Zrodlo::spotify), odpowiedzi::wynik(u));
         stan.takt();
         QElapsedTimer t;
         t.start();
@@ -52,8 +52,8 @@ struct Scena {
         QApplication::processEvents();
         QImage okladka(300, 300, QImage::Format_RGB32);
         okladka.fill(QColor(0xC0, 0x50, 0x60));
-        if (!pobieracz.zadania.empty()) {
-            pobieracz.odpowiedz(0, okladka);
+        if (!uslugi.pobieracz.zadania.empty()) {
+            uslugi.pobieracz.odpowiedz(0, okladka);
         }
         okno.setGeometry(100, 100, W, H);
         widok = new widzet::WidokWidzetu(stan, QRectF(0, 0, W, H), &okno);
@@ -61,7 +61,7 @@ struct Scena {
         for (int i = 0; i < 3; ++i) {
             QApplication::processEvents();
         }
-        QEvent e(QEvent::LayoutRequest);
+        QResizeEvent e(widok->size(), widok->size());
         QApplication::sendEvent(widok, &e);
     }
 };
@@ -73,11 +73,23 @@ void BM_UkladITresc(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        QEvent e(QEvent::LayoutRequest);
+        QResizeEvent e(s.widok->size(), s.widok->size());
         QApplication::sendEvent(s.widok, &e);
     }
 }
 BENCHMARK(BM_UkladITresc)->Unit(benchmark::kMicrosecond);
+
+// The same in a shown window, where each moved or restyled control also schedules its repaint.
+void BM_UkladITrescWOknie(benchmark::State& state) {
+    Scena s(520, 180);
+    s.okno.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QResizeEvent e(s.widok->size(), s.widok->size());
+        QApplication::sendEvent(s.widok, &e);
+    }
+}
+BENCHMARK(BM_UkladITrescWOknie)->Unit(benchmark::kMicrosecond);
 
 // A content refresh alone, with nothing changed (every announcement of the state).
 void BM_OdswiezenieBezZmian(benchmark::State& state) {

@@ -5,7 +5,7 @@
 // The frame clock is read once per display frame and per audio block.
 static void BM_SekundyMonotoniczne(benchmark::State& state) {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(platforma::sekundyMonotoniczne());
+        benchmark::DoNotOptimize(platforma::zegarSystemu().monotoniczne());
     }
 }
 BENCHMARK(BM_SekundyMonotoniczne);

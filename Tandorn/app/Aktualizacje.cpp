@@ -22,18 +22,13 @@ constexpr qint64 kDobaMs = 86400LL * 1000;
 } // namespace
 
 Aktualizacje::Aktualizacje(platforma::MagazynUstawien& d, Serwer& serwer,
-                           KonfiguracjaAktualizacji konfiguracja, QObject* rodzic)
+                           const platforma::Zegar& zegar, KonfiguracjaAktualizacji konfiguracja,
+                           QObject* rodzic)
     : QObject(rodzic), otworzAdres_([](const QUrl& adres) { QDesktopServices::openUrl(adres); }),
-      d_(d), serwer_(serwer), konfiguracja_(std::move(konfiguracja)) {
+      d_(d), serwer_(serwer), konfiguracja_(std::move(konfiguracja)), czas_(zegar) {
     // Anything but a stored Boolean (absent, or another type) reads as on.
     const QVariant zapisane = d_.objectForKey(kKluczWlaczone);
     wlaczone_ = zapisane.typeId() == QMetaType::Bool ? zapisane.toBool() : true;
-}
-
-Aktualizacje& Aktualizacje::wspolne() {
-    static Aktualizacje* const wspolne =
-        new Aktualizacje(platforma::MagazynUstawien::standardowy(), Serwer::wspolny());
-    return *wspolne;
 }
 
 void Aktualizacje::ustawWlaczone(bool wlaczone) {
@@ -51,11 +46,11 @@ void Aktualizacje::ustawOtworzAdres(std::function<void(const QUrl&)> otworzAdres
 
 void Aktualizacje::start() {
     wczytaj();
-    if (!zegar_) {
-        zegar_ = new QTimer(this);
-        zegar_->setInterval(kOkresTaktuMs);
-        connect(zegar_, &QTimer::timeout, this, &Aktualizacje::takt);
-        zegar_->start();
+    if (!coGodzine_) {
+        coGodzine_ = new QTimer(this);
+        coGodzine_->setInterval(kOkresTaktuMs);
+        connect(coGodzine_, &QTimer::timeout, this, &Aktualizacje::takt);
+        coGodzine_->start();
     }
     takt();
 }
@@ -66,7 +61,7 @@ void Aktualizacje::takt() {
     }
     if (sprawdzono_) {
         // A check dated in the future (the clock was set back) holds nothing back.
-        const QDateTime teraz = platforma::teraz();
+        const QDateTime teraz = czas_.teraz();
         if (teraz >= *sprawdzono_ && sprawdzono_->msecsTo(teraz) < kDobaMs) {
             return;
         }
@@ -164,7 +159,7 @@ void Aktualizacje::wczytaj() {
 }
 
 void Aktualizacje::zapiszOdczyt() {
-    sprawdzono_ = platforma::teraz();
+    sprawdzono_ = czas_.teraz();
     d_.setObject(QVariant(*sprawdzono_), kKluczSprawdzono);
 }
 

@@ -13,7 +13,8 @@
 
 namespace platforma {
 class MagazynUstawien;
-}
+class Zegar;
+} // namespace platforma
 class Serwer;
 struct WynikZadania;
 
@@ -23,12 +24,10 @@ struct WynikZadania;
 class Aktualizacje : public QObject {
     Q_OBJECT
 public:
-    Aktualizacje(platforma::MagazynUstawien& d, Serwer& serwer,
+    // The store, the client and the clock outlive this object.
+    Aktualizacje(platforma::MagazynUstawien& d, Serwer& serwer, const platforma::Zegar& zegar,
                  KonfiguracjaAktualizacji konfiguracja = KonfiguracjaAktualizacji::domyslna(),
                  QObject* rodzic = nullptr);
-
-    // The process's instance on the shared store and client; never released.
-    static Aktualizacje& wspolne();
 
     const std::optional<Wydanie>& dostepna() const { return dostepna_; }
     bool wlaczone() const { return wlaczone_; }
@@ -62,7 +61,7 @@ public:
     const std::optional<QDateTime>& sprawdzono() const { return sprawdzono_; }
     bool trwa() const { return trwa_; }
     bool zadanie() const { return zadanie_; }
-    const QTimer* zegar() const { return zegar_; }
+    const QTimer* zegar() const { return coGodzine_; }
 
 Q_SIGNALS:
     void dostepnaZmieniona();
@@ -79,7 +78,8 @@ private:
     platforma::MagazynUstawien& d_;
     Serwer& serwer_;
     KonfiguracjaAktualizacji konfiguracja_;
-    QTimer* zegar_ = nullptr;
+    const platforma::Zegar& czas_;
+    QTimer* coGodzine_ = nullptr;
     bool trwa_ = false;
     std::optional<QDateTime> sprawdzono_;
     bool zadanie_ = false; // a check started by a tick is running

@@ -21,7 +21,8 @@ class Zegar;
 }
 namespace widzet {
 class OknoWidzetu;
-}
+class WidokWidzetu;
+} // namespace widzet
 
 // The shell's one long-lived object: it builds the floating widget window,
 // decides on every change of the state whether the widget shows and how high
@@ -75,11 +76,11 @@ public:
     void poZmianieStanu();
     void zapiszRamke();
     void zamknijWidzet();
-    // Resizes the widget window (the widget view's size limits apply).
+    // Resizes the widget window within the widget view's size limits.
     void ustawRozmiar(QSizeF rozmiar);
 
     widzet::OknoWidzetu* okno() const { return okno_.get(); }
-    QWidget* widok() const { return widok_; }
+    widzet::WidokWidzetu* widok() const { return widok_; }
     QWidget* oknoPowitania() const { return oknoPowitania_; }
     // The caption panel, made on first use.
     NapisEkranowy& napis();
@@ -109,7 +110,7 @@ private:
     const platforma::Zegar& zegar_;
     Kompozytor& kompozytor_;
     std::unique_ptr<widzet::OknoWidzetu> okno_;
-    QWidget* widok_ = nullptr; // owned by okno_
+    widzet::WidokWidzetu* widok_ = nullptr; // owned by okno_
     QPointer<QWidget> oknoPowitania_;
     std::unique_ptr<NapisEkranowy> napis_;
     SkrotyEdycji* skroty_ = nullptr;

@@ -13,8 +13,11 @@
 #include "Tandorn/platform/Teksty.h"
 #include "Tandorn/settings/Ustawienia.h"
 #include "Tandorn/widget/OknoWidzetu.h"
+#include "Tandorn/widget/WidokWidzetu.h"
 
 #include <QEvent>
+#include <QMenu>
+#include <QPointer>
 #include <QWindow>
 
 bool Delegat::bezFali() const {
@@ -34,8 +37,32 @@ void Delegat::zbudujOkno() {
     okno_->setWindowTitle(QStringLiteral("Tandorn"));
     kompozytor_.zaokraglaj(*okno_, kPromienOkna);
     okno_->setGeometry(ekrany_qt::doQt(ramka));
-    widok_ = new QWidget(okno_.get());
+    widok_ = new widzet::WidokWidzetu(stan_, QRectF(QPointF(0, 0), ramka.size()), okno_.get());
     widok_->setGeometry(0, 0, okno_->width(), okno_->height());
+    // The view's callbacks reach the tray, menu and popover parts through the
+    // delegate, which they hold weakly.
+    const QPointer<Delegat> ten(this);
+    widok_->naWyglad = [ten](QWidget* kotwica) {
+        if (ten && ten->czesci.pokazPanel) {
+            ten->czesci.pokazPanel(kotwica);
+        }
+    };
+    widok_->naKorektor = [ten](QWidget* kotwica) {
+        if (ten && ten->czesci.pokazKorektor) {
+            ten->czesci.pokazKorektor(kotwica);
+        }
+    };
+    widok_->naZamknij = [ten] {
+        if (ten) {
+            ten->zamknijWidzet();
+        }
+    };
+    widok_->menuKontekstowe = [ten]() -> std::unique_ptr<QMenu> {
+        if (ten && ten->czesci.zbudujMenu) {
+            return ten->czesci.zbudujMenu();
+        }
+        return std::make_unique<QMenu>();
+    };
     // The window's moves and resizes are stored; the view follows its size.
     okno_->installEventFilter(this);
 }
@@ -61,14 +88,9 @@ void Delegat::zapiszRamke() {
 }
 
 void Delegat::ustawRozmiar(QSizeF rozmiar) {
-    if (!okno_) {
-        return;
+    if (widok_) {
+        widok_->ustawRozmiar(rozmiar);
     }
-    QRect r = okno_->geometry();
-    const QPoint srodek = r.center();
-    r.setSize(rozmiar.toSize());
-    r.moveCenter(srodek);
-    okno_->setGeometry(r);
 }
 
 void Delegat::poZmianieStanu() {

@@ -38,6 +38,13 @@ ElementStatusu::ElementStatusu(PowierzchniaPaska& pasek, const platforma::Zegar&
 
 ElementStatusu::~ElementStatusu() = default;
 
+void ElementStatusu::ustawZrodloPoziomow(TDWidokFali::ZrodloPoziomow zrodlo) {
+    zrodlo_ = std::move(zrodlo);
+    if (falaPaska_) {
+        falaPaska_->fala()->setZrodloPoziomow(zrodlo_);
+    }
+}
+
 ElementStatusu::Stan3 ElementStatusu::stan() const {
     if (ikonaWPasku_) {
         return Stan3::ikona;
@@ -69,6 +76,8 @@ void ElementStatusu::odswiezPasek(const WejsciePaska& w) {
     if (!falaPaska_) {
         // Never shown itself: it draws into the images the tray shows.
         falaPaska_ = std::make_unique<FalaPaska>(QRect(QPoint(0, 0), rozmiar));
+        falaPaska_->fala()->setZrodloPoziomow(zrodlo_);
+        falaPaska_->fala()->setZegar(zegar_);
         // The tray shows at most kNaSekunde pictures a second; a faster frame
         // clock would only compute frames nobody sees.
         falaPaska_->fala()->setMaksFps(static_cast<qint64>(DawkowanieObrazow::kNaSekunde));

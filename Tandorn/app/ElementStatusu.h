@@ -4,6 +4,7 @@
 #include "Tandorn/panels/Odroczenie.h"
 #include "Tandorn/settings/Wyliczenia.h"
 #include "Tandorn/wave/TDOpcjeFali.h"
+#include "Tandorn/wave/TDWidokFali.h"
 
 #include <QColor>
 #include <QImage>
@@ -56,6 +57,10 @@ public:
     // Brings the item in line with the state; run after every state change.
     void odswiezPasek(const WejsciePaska& w);
 
+    // Where the live wave's levels come from (the state's engine in the
+    // application); without one the wave is silent.
+    void ustawZrodloPoziomow(TDWidokFali::ZrodloPoziomow zrodlo);
+
     Stan3 stan() const;
     bool ikonaWPasku() const { return ikonaWPasku_; }
     FalaPaska* falaPaska() const { return falaPaska_.get(); }
@@ -72,6 +77,7 @@ private:
     std::unique_ptr<Odroczenie> powrotIkony_;
     std::unique_ptr<Odroczenie> wysylka_;
     std::unique_ptr<FalaPaska> falaPaska_;
+    TDWidokFali::ZrodloPoziomow zrodlo_;
     bool ikonaWPasku_ = true;
     DawkowanieObrazow dawkowanie_;
     long long wyslane_ = 0;

@@ -17,7 +17,8 @@ ElementyPowloki::ElementyPowloki(Stan& stan, Aktualizacje& aktualizacje,
                                  platforma::OtwieraczAdresow& adresy, const platforma::Zegar& zegar,
                                  DzialaniaPowloki dzialania, Popovery::Fabryka fabryka,
                                  QObject* rodzic)
-    : QObject(rodzic), stan_(stan), zegar_(zegar), logowanie_(ElementLogowania::dlaProcesu()),
+    : QObject(rodzic), stan_(stan), zegar_(zegar), modelPanelu_(stan.ustawienia().d()),
+      logowanie_(ElementLogowania::dlaProcesu()),
       popovery_(stan, panele(std::move(fabryka), dzialania.ustawRozmiar)) {
     dzialania.pokazPanel = [this](QWidget* kotwica) { popovery_.pokazPanel(kotwica); };
     dzialania.pokazKorektor = [this](QWidget* kotwica) { popovery_.pokazKorektor(kotwica); };
@@ -35,14 +36,14 @@ Popovery::Fabryka ElementyPowloki::panele(Popovery::Fabryka dane,
     }
     return [this, ustawRozmiar](RodzajPanelu rodzaj) -> QWidget* {
         if (rodzaj == RodzajPanelu::korektor) {
-            return new WidokKorektora(stan_, stan_.ustawienia(), ModelKorektora::wspolny());
+            return new WidokKorektora(stan_, stan_.ustawienia(), modelKorektora_);
         }
         auto naRozmiar = [ustawRozmiar](const Rozmiar& r) {
             if (ustawRozmiar) {
                 ustawRozmiar(QSizeF(r.w, r.h));
             }
         };
-        return new PanelWygladu(stan_, stan_.ustawienia(), naRozmiar, ModelPanelu::wspolny());
+        return new PanelWygladu(stan_, stan_.ustawienia(), naRozmiar, modelPanelu_);
     };
 }
 
@@ -115,6 +116,9 @@ void ElementyPowloki::utworzElementStatusu() {
     taca_ = std::make_unique<TacaSystemowa>(menuTacy_);
     status_ = std::make_unique<ElementStatusu>(*taca_, zegar_, std::make_unique<OdroczenieGlowne>(),
                                                std::make_unique<OdroczenieGlowne>());
+    status_->ustawZrodloPoziomow([this](double czas, bool pomocniczy, float* poziomy) {
+        stan_.poziomyFali(czas, pomocniczy, poziomy);
+    });
 }
 
 void ElementyPowloki::odswiezPasek() {

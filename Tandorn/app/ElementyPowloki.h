@@ -3,6 +3,8 @@
 #include "Tandorn/app/ElementLogowania.h"
 #include "Tandorn/app/MenuPowloki.h"
 #include "Tandorn/app/Popovery.h"
+#include "Tandorn/panels/ModelKorektora.h"
+#include "Tandorn/panels/ModelPanelu.h"
 
 #include <QMenu>
 #include <QObject>
@@ -62,6 +64,9 @@ private:
 
     Stan& stan_;
     const platforma::Zegar& zegar_;
+    // What the panels remember between showings, for this shell's life.
+    ModelKorektora modelKorektora_;
+    ModelPanelu modelPanelu_;
     QMenu menuTacy_;
     ElementLogowania logowanie_;
     Popovery popovery_;

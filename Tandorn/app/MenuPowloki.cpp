@@ -2,19 +2,21 @@
 
 #include "Tandorn/app/Aktualizacje.h"
 #include "Tandorn/app/ElementLogowania.h"
-#include "Tandorn/app/PomocIDzwiek.h"
+#include "Tandorn/app/Pomoc.h"
 #include "Tandorn/app/Pozycja.h"
 #include "Tandorn/nowplaying/Stan.h"
 #include "Tandorn/platform/Dziennik.h"
 #include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/platform/OtwieranieAdresow.h"
 #include "Tandorn/platform/Teksty.h"
+#include "Tandorn/platform/UstawieniaDzwieku.h"
 #include "Tandorn/settings/Konfig.h"
 #include "Tandorn/settings/Ustawienia.h"
 
 #include <QCoreApplication>
 #include <QMenu>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 const QString kJedenPulpit = QStringLiteral("jedenPulpit");
@@ -47,6 +49,7 @@ MenuPowloki::MenuPowloki(Ustawienia& ustawienia, Stan& stan, Aktualizacje& aktua
     uruchomProgram = [](const QString& program, const QStringList& argumenty) {
         return QProcess::startDetached(program, argumenty);
     };
+    znajdzProgram = [](const QString& nazwa) { return QStandardPaths::findExecutable(nazwa); };
     katalogiPomocy = pomoc::katalogiPomocy();
 }
 
@@ -175,8 +178,9 @@ void MenuPowloki::wykonaj(AkcjaMenu akcja, const QString& argument) {
         }
         return;
     case AkcjaMenu::prywatnosc:
-        if (const auto program = pomoc::ustawieniaDzwieku()) {
-            uruchomProgram(program->nazwa, program->argumenty);
+        // Linux has no privacy pane for sound: the desktop's sound settings stand in.
+        if (const auto program = platforma::programUstawienDzwieku(znajdzProgram)) {
+            uruchomProgram(program->program, program->argumenty);
         }
         return;
     case AkcjaMenu::zakoncz:

@@ -60,7 +60,8 @@ public:
     // Runs one entry's action.
     void wykonaj(AkcjaMenu akcja, const QString& argument);
 
-    // How programs are started (tests record them).
+    // How programs are found and started (tests replace both).
+    std::function<QString(const QString& nazwa)> znajdzProgram;
     std::function<bool(const QString& program, const QStringList& argumenty)> uruchomProgram;
     // Where the help file is looked for.
     QStringList katalogiPomocy;

@@ -79,7 +79,15 @@ void NapisEkranowy::krok() {
         hide();
         return;
     }
-    setWindowOpacity(przebieg_.alfa(t));
+    const double alfa = przebieg_.alfa(t);
+    if (alfa != windowOpacity()) {
+        setWindowOpacity(alfa);
+        if (!przebieg_.wRuchu(t)) {
+            // The fade has ended: one repaint, so a compositor that let the
+            // last opacity change pass unseen draws the panel as it now is.
+            update();
+        }
+    }
     const double za = przebieg_.wRuchu(t) ? kKlatkaMs / 1000.0 : przebieg_.nastepnaZmiana(t) - t;
     krok_.start(std::max(1, static_cast<int>(std::ceil(za * 1000.0))));
 }

@@ -1,6 +1,6 @@
 #include "Tandorn/app/PlatformaLinux.h"
 
-#include "Tandorn/platform/SprzetAudio.h"
+#include "Tandorn/platform/Zegar.h"
 #include "Tandorn/platform/mpris/OdtwarzaczeMpris.h"
 #include "Tandorn/platform/pulse/SprzetPulse.h"
 
@@ -16,14 +16,18 @@ PlatformaLinux::PlatformaLinux()
     // process owns its name; the engine then looks at the process list again.
     procesy_ = QObject::connect(&rejestr, &platforma::mpris::RejestrMpris::procesyZmienione,
                                 &rejestr, [s = sprzet_.get()] { s->powiadomOProcesach(); });
-    platforma::ustawSprzetAudio(sprzet_.get());
+    uslugi_.emplace(platforma::Uslugi{platforma::zegarSystemu(), rejestr,
+                                      odtwarzacze_->uruchamiacz(), obrazy_, adresy_});
 }
 
 PlatformaLinux::~PlatformaLinux() {
-    // In reverse order: nothing reaches the hardware once it is uninstalled,
-    // and its taps give their streams back before the registry goes.
-    platforma::ustawSprzetAudio(nullptr);
+    // In reverse order: the hardware's taps give their streams back before
+    // the registry that named their players goes.
     QObject::disconnect(procesy_);
     sprzet_.reset();
     odtwarzacze_.reset();
+}
+
+platforma::SprzetAudio* PlatformaLinux::sprzet() {
+    return sprzet_.get();
 }

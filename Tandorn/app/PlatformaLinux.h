@@ -1,8 +1,13 @@
 #pragma once
 
+#include "Tandorn/app/Platforma.h"
+#include "Tandorn/platform/OtwieranieAdresow.h"
+#include "Tandorn/platform/PobieranieObrazow.h"
+
 #include <QMetaObject>
 
 #include <memory>
+#include <optional>
 
 namespace platforma::mpris {
 class OdtwarzaczeMpris;
@@ -11,25 +16,30 @@ namespace platforma::pulse {
 class SprzetPulse;
 }
 
-// The operating-system services on Linux, put together and installed for as
-// long as this object lives: the MPRIS players (the running-applications
-// registry and the script runner), then the PulseAudio hardware, which asks
-// that registry which player runs in a stream's process, as the audio
-// hardware in force. Make exactly one on the main thread once the application
-// object exists and before the state object and the engine; keep it until the
-// process ends.
-class PlatformaLinux {
+// The operating-system services on Linux, made in this order and destroyed in
+// reverse: the MPRIS players (the running-applications registry and the script
+// runner), the PulseAudio hardware, which asks that registry which player runs
+// in a stream's process, the desktop's address opener and the cover
+// downloader; the clock is the system's. Make one on the main thread once the
+// application object exists (the composition root does).
+class PlatformaLinux final : public Platforma {
 public:
     PlatformaLinux();
-    ~PlatformaLinux();
+    ~PlatformaLinux() override;
     PlatformaLinux(const PlatformaLinux&) = delete;
     PlatformaLinux& operator=(const PlatformaLinux&) = delete;
 
+    const platforma::Uslugi& uslugi() const override { return *uslugi_; }
+    platforma::SprzetAudio* sprzet() override;
+
     platforma::mpris::OdtwarzaczeMpris& odtwarzacze() { return *odtwarzacze_; }
-    platforma::pulse::SprzetPulse& sprzet() { return *sprzet_; }
+    platforma::pulse::SprzetPulse& sprzetPulse() { return *sprzet_; }
 
 private:
     std::unique_ptr<platforma::mpris::OdtwarzaczeMpris> odtwarzacze_;
     std::unique_ptr<platforma::pulse::SprzetPulse> sprzet_;
     QMetaObject::Connection procesy_;
+    platforma::OtwieraczPulpitu adresy_;
+    platforma::PobieraczSieciowy obrazy_;
+    std::optional<platforma::Uslugi> uslugi_;
 };

@@ -19,12 +19,6 @@ Serwer::~Serwer() {
     watek_.wait();
 }
 
-Serwer& Serwer::wspolny() {
-    // Never released: its thread lives as long as the process.
-    static Serwer* const serwer = new Serwer();
-    return *serwer;
-}
-
 void Serwer::wykonaj(QNetworkRequest zadanie, QObject* kontekst,
                      std::function<void(const WynikZadania&)> gotowe) {
     auto* praca = new ZadanieSerwera(std::move(zadanie));

@@ -52,9 +52,6 @@ public:
     Serwer(const Serwer&) = delete;
     Serwer& operator=(const Serwer&) = delete;
 
-    // The process's client, created on first use and never released.
-    static Serwer& wspolny();
-
     // Runs the request off the caller's thread and hands the outcome to
     // `gotowe` on the thread of `kontekst`; nothing arrives once `kontekst`
     // is gone. Only https addresses are requested: any other address, a

@@ -133,7 +133,7 @@ void blokDzwieku(const KontekstProcedury& k, const ZnacznikCzasu* teraz,
                  ListaBuforow* wyjscie, const ZnacznikCzasu* czasWyjscia) {
     double t0 = sekundyZnacznika(teraz, k.sekNaTik);
     if (t0 <= 0) {
-        t0 = platforma::sekundyMonotoniczne();
+        t0 = k.zegar->monotoniczne();
     }
     double ta = sekundyZnacznika(k.trybEQ ? czasWyjscia : czasWejscia, k.sekNaTik);
     if (ta <= 0) {
@@ -175,7 +175,7 @@ void blokDzwieku(const KontekstProcedury& k, const ZnacznikCzasu* teraz,
             r.zapisz(z0 + i, (l[i] + p[i]) * 0.5f);
         }
     }
-    const double t = platforma::sekundyMonotoniczne();
+    const double t = k.zegar->monotoniczne();
     r.opublikuj(z0, ta, ile, t, szczyt > 1e-5f);
 }
 

@@ -3,6 +3,7 @@
 #include "Tandorn/engine/Korektor.h"
 #include "Tandorn/engine/Pierscien.h"
 #include "Tandorn/platform/SprzetAudio.h"
+#include "Tandorn/platform/Zegar.h"
 
 #include <array>
 
@@ -20,6 +21,7 @@ struct KontekstProcedury {
     std::array<float, MAKS_KLATEK_EQ>* eqP = nullptr;
     double sekNaTik = 1e-9;
     bool trybEQ = false; // fixed when the callback is made
+    const platforma::Zegar* zegar = nullptr;
 };
 
 void blokDzwieku(const KontekstProcedury& k, const platforma::ZnacznikCzasu* teraz,

@@ -27,13 +27,13 @@ double sekundNaTik() {
 
 } // namespace
 
-Rdzen::Rdzen()
-    : sekNaTik(sekundNaTik()),
+Rdzen::Rdzen(platforma::SprzetAudio* sprzetAudio, const platforma::Zegar& zegarHosta)
+    : sprzet(sprzetAudio), zegar(zegarHosta), sekNaTik(sekundNaTik()),
       analiza(pierscien, przechwyt, [this] { odczytajOpoznienie(*this); }) {}
 
-ZbiorProcesow procesyOdtwarzaczy() {
+ZbiorProcesow procesyOdtwarzaczy(const Rdzen& r) {
     ZbiorProcesow zbior;
-    platforma::SprzetAudio* s = platforma::sprzetAudio();
+    platforma::SprzetAudio* s = r.sprzet;
     std::vector<IdObiektuAudio> procesy;
     if (s == nullptr || s->listaProcesow(&procesy) != 0 || procesy.empty()) {
         return zbior;
@@ -54,7 +54,7 @@ ZbiorProcesow procesyOdtwarzaczy() {
 }
 
 void sprzatajTap(Rdzen& r) {
-    platforma::SprzetAudio* s = platforma::sprzetAudio();
+    platforma::SprzetAudio* s = r.sprzet;
     if (s != nullptr) {
         if (r.agregatID != 0 && r.procID != 0) {
             s->zatrzymajUrzadzenie(r.agregatID, r.procID);
@@ -77,7 +77,7 @@ void sprzatajTap(Rdzen& r) {
 int uruchomTap(Rdzen& r, std::int32_t& status, bool korektor) {
     r.trybEQ = false;
     r.tapniete.reset();
-    platforma::SprzetAudio* s = platforma::sprzetAudio();
+    platforma::SprzetAudio* s = r.sprzet;
     if (s == nullptr) {
         status = platforma::StatusAudio::serwerNieDziala;
         return 2;
@@ -85,7 +85,7 @@ int uruchomTap(Rdzen& r, std::int32_t& status, bool korektor) {
 
     platforma::OpisTapu opis;
     if (korektor) {
-        ZbiorProcesow gracze = procesyOdtwarzaczy();
+        ZbiorProcesow gracze = procesyOdtwarzaczy(r);
         if (!gracze.empty()) {
             opis.rodzaj = platforma::OpisTapu::Rodzaj::MiksProcesow;
             opis.procesy.assign(gracze.begin(), gracze.end());
@@ -189,7 +189,7 @@ int uruchomTap(Rdzen& r, std::int32_t& status, bool korektor) {
     r.korektor.wyczyscStan();
     r.korektor.przelicz(r.przechwyt.fs);
     odczytajOpoznienie(r);
-    r.przechwyt.ostatniOdczytOpoznienia = platforma::sekundyMonotoniczne();
+    r.przechwyt.ostatniOdczytOpoznienia = r.zegar.monotoniczne();
 
     KontekstProcedury k;
     k.pierscien = &r.pierscien;
@@ -198,6 +198,7 @@ int uruchomTap(Rdzen& r, std::int32_t& status, bool korektor) {
     k.eqP = &r.eqP;
     k.sekNaTik = r.sekNaTik;
     k.trybEQ = r.trybEQ;
+    k.zegar = &r.zegar;
     platforma::ProceduraAudio procedura =
         [k](const platforma::ZnacznikCzasu* teraz, const platforma::ListaBuforow* we,
             const platforma::ZnacznikCzasu* czasWe, platforma::ListaBuforow* wy,
@@ -225,7 +226,7 @@ int uruchomTap(Rdzen& r, std::int32_t& status, bool korektor) {
 }
 
 void odczytajOpoznienie(Rdzen& r) {
-    platforma::SprzetAudio* s = platforma::sprzetAudio();
+    platforma::SprzetAudio* s = r.sprzet;
     StanPrzechwytu& p = r.przechwyt;
     if (r.uklad == 0 || r.wyjscieID == 0 || s == nullptr) {
         p.opoznienieWyjscia = 0;

@@ -4,6 +4,7 @@
 #include "Tandorn/engine/Korektor.h"
 #include "Tandorn/engine/Pierscien.h"
 #include "Tandorn/platform/SprzetAudio.h"
+#include "Tandorn/platform/Zegar.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,11 @@ namespace silnik {
 using ZbiorProcesow = std::set<platforma::IdObiektuAudio>;
 
 struct Rdzen {
-    Rdzen();
+    // The hardware may be absent: every start then fails at step 2.
+    Rdzen(platforma::SprzetAudio* sprzetAudio, const platforma::Zegar& zegarHosta);
+
+    platforma::SprzetAudio* const sprzet;
+    const platforma::Zegar& zegar;
 
     // Made first: the host timebase, then the FFT contexts and the bands at 48 kHz.
     double sekNaTik;
@@ -47,7 +52,7 @@ struct Rdzen {
 int uruchomTap(Rdzen& r, std::int32_t& status, bool korektor);
 void sprzatajTap(Rdzen& r);
 // Process objects of the music players (by bundle identifier).
-ZbiorProcesow procesyOdtwarzaczy();
+ZbiorProcesow procesyOdtwarzaczy(const Rdzen& r);
 void odczytajOpoznienie(Rdzen& r);
 
 } // namespace silnik

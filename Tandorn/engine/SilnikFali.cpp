@@ -5,13 +5,8 @@
 #include "Tandorn/platform/SprzetAudio.h"
 #include "Tandorn/platform/Zegar.h"
 
-TDSilnik& TDSilnik::wspolny() {
-    // Thread-safe on first use; never released, nothing is torn down at quit.
-    static TDSilnik* const silnik = new TDSilnik();
-    return *silnik;
-}
-
-TDSilnik::TDSilnik() : rdzen_(std::make_unique<silnik::Rdzen>()) {
+TDSilnik::TDSilnik(platforma::SprzetAudio* sprzet, const platforma::Zegar& zegar)
+    : rdzen_(std::make_unique<silnik::Rdzen>(sprzet, zegar)) {
     planowanie_ = [this](double sekundy, std::function<void()> praca) {
         praca_.zaplanuj(sekundy, std::move(praca));
     };
@@ -40,7 +35,7 @@ void TDSilnik::uruchom() {
     tapDziala_ = true;
     stan_ = 1;
 
-    platforma::SprzetAudio* s = platforma::sprzetAudio();
+    platforma::SprzetAudio* s = rdzen_->sprzet;
     const std::weak_ptr<int> slaby = zywy_;
     if (!sluchaZmianWyjscia_) {
         sluchaZmianWyjscia_ = true;
@@ -92,7 +87,7 @@ void TDSilnik::dopasujTapDoKorektora() {
         return;
     }
     if (korektor_) {
-        const silnik::ZbiorProcesow gracze = silnik::procesyOdtwarzaczy();
+        const silnik::ZbiorProcesow gracze = silnik::procesyOdtwarzaczy(*rdzen_);
         if (rdzen_->trybEQ) {
             if (gracze == rdzen_->tapniete.value_or(silnik::ZbiorProcesow{})) {
                 return;
@@ -108,11 +103,11 @@ void TDSilnik::dopasujTapDoKorektora() {
 }
 
 bool TDSilnik::slychac() const {
-    return platforma::sekundyMonotoniczne() - rdzen_->pierscien.ostatniNiezerowy() < 0.5;
+    return rdzen_->zegar.monotoniczne() - rdzen_->pierscien.ostatniNiezerowy() < 0.5;
 }
 
 bool TDSilnik::wyjscieGra() const {
-    platforma::SprzetAudio* s = platforma::sprzetAudio();
+    platforma::SprzetAudio* s = rdzen_->sprzet;
     platforma::IdObiektuAudio wyjscie = 0;
     if (s == nullptr || s->domyslneWyjscie(&wyjscie) != 0 || wyjscie == 0) {
         return false;
@@ -130,7 +125,7 @@ void TDSilnik::ustawKorektorPasma(const QList<double>& czestotliwosci, double q,
     if (eqCzeka_) {
         return;
     }
-    const double d = platforma::sekundyMonotoniczne() - eqOstatnie_;
+    const double d = rdzen_->zegar.monotoniczne() - eqOstatnie_;
     if (d >= 0.035) {
         przeliczTeraz();
         return;
@@ -147,7 +142,7 @@ void TDSilnik::ustawKorektorPasma(const QList<double>& czestotliwosci, double q,
 
 void TDSilnik::przeliczTeraz() {
     rdzen_->korektor.przelicz(rdzen_->przechwyt.fs);
-    eqOstatnie_ = platforma::sekundyMonotoniczne();
+    eqOstatnie_ = rdzen_->zegar.monotoniczne();
 }
 
 void TDSilnik::ustawPlanowanie(Planowanie planowanie) {

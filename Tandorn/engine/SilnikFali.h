@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Tandorn/platform/OpoznionaPraca.h"
+#include "Tandorn/platform/SprzetAudio.h"
+#include "Tandorn/platform/Zegar.h"
 
 #include <QList>
 
@@ -13,18 +15,16 @@ struct Rdzen;
 }
 
 // The sound engine: captures the sound that is playing through the audio
-// hardware in force (platforma::sprzetAudio()), optionally runs the players'
-// sound through the equalizer, and turns the capture into 64 display levels.
-// Main thread only; the audio callback reads and writes the engine's core
-// without a lock.
+// hardware it was given, optionally runs the players' sound through the
+// equalizer, and turns the capture into 64 display levels. Main thread only;
+// the audio callback reads and writes the engine's core without a lock. The
+// hardware and the clock outlive the engine; the engine's listeners on the
+// hardware hold it weakly, so they fall silent once it is gone.
 class TDSilnik {
 public:
-    // The process's engine, made on first use and never released. The first
-    // call comes from the main thread (it makes the FFTW plans).
-    static TDSilnik& wspolny();
-
-    // A separate engine with its own core (tests); the process uses wspolny().
-    TDSilnik();
+    // Made on the main thread (it makes the FFTW plans). Without hardware
+    // every start fails at step 2 with StatusAudio::serwerNieDziala.
+    TDSilnik(platforma::SprzetAudio* sprzet, const platforma::Zegar& zegar);
     ~TDSilnik();
     TDSilnik(const TDSilnik&) = delete;
     TDSilnik& operator=(const TDSilnik&) = delete;

@@ -1,7 +1,5 @@
 #include "Tandorn/nowplaying/Odczyt.h"
 
-#include "Tandorn/platform/Zegar.h"
-
 #include <cmath>
 
 double Odczyt::pozycjaTeraz(const QDateTime& teraz) const {
@@ -16,10 +14,6 @@ double Odczyt::pozycjaTeraz(const QDateTime& teraz) const {
         p = dlugosc;
     }
     return p;
-}
-
-double Odczyt::pozycjaTeraz() const {
-    return pozycjaTeraz(platforma::teraz());
 }
 
 bool Odczyt::operator==(const Odczyt& inny) const {

@@ -25,9 +25,8 @@ struct Odczyt {
 
     // The position extrapolated to `teraz`: grows while playing, never below
     // 0, never past a known duration.
+    // (The state object's clock says what now is: Stan::zegar().teraz().)
     double pozycjaTeraz(const QDateTime& teraz) const;
-    // The same at the wall clock's now.
-    double pozycjaTeraz() const;
 
     bool operator==(const Odczyt& inny) const;
 };

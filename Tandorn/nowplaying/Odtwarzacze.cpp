@@ -2,9 +2,10 @@
 
 #include "Tandorn/nowplaying/SkryptyOdtwarzaczy.h"
 #include "Tandorn/platform/PobieranieObrazow.h"
-#include "Tandorn/platform/Zegar.h"
 
-Odtwarzacze::Odtwarzacze(platforma::UruchamiaczSkryptow& uruchamiacz) : watek_(uruchamiacz) {}
+Odtwarzacze::Odtwarzacze(platforma::UruchamiaczSkryptow& uruchamiacz,
+                         const platforma::RejestrAplikacji& rejestr, const platforma::Zegar& zegar)
+    : rejestr_(rejestr), zegar_(zegar), watek_(uruchamiacz) {}
 
 void Odtwarzacze::naGlownym(std::function<void()> praca) {
     QMetaObject::invokeMethod(&kontekst_, std::move(praca), Qt::QueuedConnection);
@@ -17,7 +18,7 @@ void Odtwarzacze::odczytaj(Zrodlo z, std::function<void(WynikOdczytu)> potem) {
     wToku_.insert(z);
     watek_.wykonaj([this, z, potem = std::move(potem)]() mutable {
         const auto w = watek_.uruchom(skrypty::odczytu(z), true);
-        WynikOdczytu wynik = skrypty::przetworz(z, w.odpowiedz, w.blad, platforma::teraz());
+        WynikOdczytu wynik = skrypty::przetworz(z, w.odpowiedz, w.blad, zegar_.teraz());
         naGlownym([this, z, wynik = std::move(wynik), potem = std::move(potem)] {
             wToku_.remove(z);
             potem(wynik);
@@ -26,7 +27,7 @@ void Odtwarzacze::odczytaj(Zrodlo z, std::function<void(WynikOdczytu)> potem) {
 }
 
 void Odtwarzacze::polecenie(Zrodlo z, const Polecenie& p, std::function<void()> potem) {
-    if (!zrodlo::dziala(z)) {
+    if (!zrodlo::dziala(rejestr_, z)) {
         return;
     }
     auto tekst = skrypty::polecenia(z, p);

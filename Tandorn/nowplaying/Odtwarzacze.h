@@ -3,6 +3,8 @@
 #include "Tandorn/nowplaying/Polecenie.h"
 #include "Tandorn/nowplaying/WatekSkryptow.h"
 #include "Tandorn/nowplaying/WynikOdczytu.h"
+#include "Tandorn/platform/RejestrAplikacji.h"
+#include "Tandorn/platform/Zegar.h"
 
 #include <QImage>
 #include <QObject>
@@ -17,8 +19,10 @@
 // at once.
 class Odtwarzacze {
 public:
-    explicit Odtwarzacze(
-        platforma::UruchamiaczSkryptow& uruchamiacz = platforma::uruchamiaczSkryptow());
+    // The script runner, the registry and the clock outlive this object; its
+    // script thread is joined in its destructor, before any of them can go.
+    Odtwarzacze(platforma::UruchamiaczSkryptow& uruchamiacz,
+                const platforma::RejestrAplikacji& rejestr, const platforma::Zegar& zegar);
 
     // Reads a player unless its previous read is still outstanding (then
     // nothing happens and `potem` is not called for this request).
@@ -38,6 +42,8 @@ private:
     // goes are dropped with it; the script thread is joined first (member order).
     void naGlownym(std::function<void()> praca);
 
+    const platforma::RejestrAplikacji& rejestr_;
+    const platforma::Zegar& zegar_;
     QObject kontekst_;
     QSet<Zrodlo> wToku_;
     WatekSkryptow watek_;

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cstdint>
 
 // The sound-engine operations the state object uses to start, stop and
@@ -23,6 +24,15 @@ public:
     virtual void setKorektor(bool wlacz) = 0;
     virtual void ustawKorektorPasma(const QList<double>& czestotliwosci, double q,
                                     const QList<double>& db) = 0;
+    // Fills `wynik` with the 64 display levels (0…1) for a frame shown at host
+    // seconds `czas`, of the main or the auxiliary (status-bar) stream. An
+    // engine that shows nothing gives silence.
+    virtual void poziomy(double czas, bool pomocniczy, float* wynik) {
+        (void)czas;
+        (void)pomocniczy;
+        std::fill(wynik, wynik + liczbaPoziomow, 0.0f);
+    }
+    static constexpr int liczbaPoziomow = 64;
 };
 
 // Serves any engine type with these operations (the process's TDSilnik).
@@ -39,6 +49,10 @@ public:
     void ustawKorektorPasma(const QList<double>& czestotliwosci, double q,
                             const QList<double>& db) override {
         s_.ustawKorektorPasma(czestotliwosci, q, db);
+    }
+    void poziomy(double czas, bool pomocniczy, float* wynik) override {
+        const float* p = pomocniczy ? s_.poziomyPomocniczeDla(czas) : s_.poziomyDla(czas);
+        std::copy(p, p + liczbaPoziomow, wynik);
     }
 
 private:

@@ -4,8 +4,10 @@
 #include "Tandorn/platform/Zegar.h"
 #include "Tandorn/settings/Ustawienia.h"
 
-Stan::Stan(Ustawienia& ustawienia, SilnikStanu& silnik, QObject* rodzic)
-    : QObject(rodzic), ustawienia_(ustawienia), silnik_(silnik),
+Stan::Stan(Ustawienia& ustawienia, SilnikStanu& silnik, const platforma::Uslugi& uslugi,
+           QObject* rodzic)
+    : QObject(rodzic), ustawienia_(ustawienia), silnik_(silnik), uslugi_(uslugi),
+      odtwarzacze_(uslugi.skrypty, uslugi.rejestr, uslugi.zegar),
       barwyOkladki_(Konfig::palety().front().barwy) {}
 
 Stan::~Stan() = default;
@@ -15,13 +17,13 @@ void Stan::start() {
         return;
     }
     wystartowal_ = true;
-    zegar_ = new QTimer(this);
-    zegar_->setInterval(1000);
-    connect(zegar_, &QTimer::timeout, this, &Stan::taktPozniej);
-    zegar_->start();
+    takt_ = new QTimer(this);
+    takt_->setInterval(1000);
+    connect(takt_, &QTimer::timeout, this, &Stan::taktPozniej);
+    takt_->start();
 
     // The notifications only ask for an early poll; what they carry is of no interest.
-    auto& rejestr = platforma::rejestrAplikacji();
+    auto& rejestr = uslugi_.rejestr;
     connect(&rejestr, &platforma::RejestrAplikacji::powiadomienie, this, [this](const QString& n) {
         if (n == QLatin1String(platforma::powiadomienieSpotify) ||
             n == QLatin1String(platforma::powiadomienieMusic)) {
@@ -50,7 +52,7 @@ void Stan::taktPozniej() {
 void Stan::takt() {
     std::vector<Zrodlo> dzialajace;
     for (Zrodlo z : zrodlo::wszystkie) {
-        if (zrodlo::dziala(z)) {
+        if (zrodlo::dziala(uslugi_.rejestr, z)) {
             dzialajace.push_back(z);
             continue;
         }
@@ -131,7 +133,7 @@ void Stan::ustaw(const std::optional<Odczyt>& nowy) {
     }
     ostatnieZrodlo_ = nowy->zrodlo;
     const std::optional<Odczyt> stary = odczyt_;
-    const QDateTime teraz = platforma::teraz();
+    const QDateTime teraz = uslugi_.zegar.teraz();
     if (stary && stary->id == nowy->id && stary->gra == nowy->gra &&
         stary->losowo == nowy->losowo && stary->powtarzaj == nowy->powtarzaj &&
         stary->glosnosc == nowy->glosnosc && stary->zrodlo == nowy->zrodlo) {

@@ -2,6 +2,7 @@
 
 #include "Tandorn/nowplaying/Odtwarzacze.h"
 #include "Tandorn/nowplaying/SilnikStanu.h"
+#include "Tandorn/platform/Uslugi.h"
 #include "Tandorn/settings/Konfig.h"
 #include "Tandorn/wave/TDOpcjeFali.h"
 
@@ -25,7 +26,9 @@ class Ustawienia;
 class Stan : public QObject {
     Q_OBJECT
 public:
-    Stan(Ustawienia& ustawienia, SilnikStanu& silnik, QObject* rodzic = nullptr);
+    // The settings, the engine and the services outlive the state object.
+    Stan(Ustawienia& ustawienia, SilnikStanu& silnik, const platforma::Uslugi& uslugi,
+         QObject* rodzic = nullptr);
     ~Stan() override;
 
     // Begins polling: the 1 s timer, the players' and applications'
@@ -76,8 +79,16 @@ public:
     bool korektorWlaczony() const;
     TDOpcjeFali opcjeDla(Styl s) const;
 
+    // The engine's 64 display levels for a frame at host seconds `czas` (the
+    // wave views' source: TDWidokFali::setZrodloPoziomow).
+    void poziomyFali(double czas, bool pomocniczy, float* wynik) const {
+        silnik_.poziomy(czas, pomocniczy, wynik);
+    }
+
     Ustawienia& ustawienia() const { return ustawienia_; }
     Odtwarzacze& odtwarzacze() { return odtwarzacze_; }
+    // The clock the state reads (now, for a reading's position).
+    const platforma::Zegar& zegar() const { return uslugi_.zegar; }
 
 Q_SIGNALS:
     void objectWillChange();
@@ -105,6 +116,7 @@ private:
 
     Ustawienia& ustawienia_;
     SilnikStanu& silnik_;
+    const platforma::Uslugi uslugi_;
     Odtwarzacze odtwarzacze_;
     std::optional<Odczyt> odczyt_;
     std::optional<Zrodlo> bezczynne_;
@@ -118,7 +130,7 @@ private:
     bool ciszaSamejFali_ = false;
     bool korektorDziala_ = false;
     bool panelOtwarty_ = false;
-    QTimer* zegar_ = nullptr;
+    QTimer* takt_ = nullptr;
     std::map<Zrodlo, Odczyt> stanZrodel_; // iterated in source order
     std::optional<Zrodlo> ostatnieZrodlo_;
     std::optional<QDateTime> pauzaOd_;

@@ -13,7 +13,7 @@ void Stan::polecenie(const Polecenie& p) {
     }
     // The widget answers at once; the player's own next reading corrects the guess.
     Odczyt kopia = *odczyt_;
-    const QDateTime teraz = platforma::teraz();
+    const QDateTime teraz = uslugi_.zegar.teraz();
     switch (p.rodzaj) {
     case Polecenie::Rodzaj::pozycja:
         kopia.pozycja = p.sekundy;
@@ -67,7 +67,7 @@ void Stan::wczytajOkladke(const Odczyt& o) {
         ustawOkladke(std::nullopt);
         return;
     }
-    platforma::pobieraczObrazow().pobierz(adres, zastosuj);
+    uslugi_.obrazy.pobierz(adres, zastosuj);
 }
 
 void Stan::ustawOkladke(const std::optional<QImage>& obraz) {
@@ -90,6 +90,6 @@ void Stan::otworzUstawieniaZgody(const QString& kotwica) {
                          kotwica,
                      QUrl::StrictMode);
     if (adres.isValid()) {
-        platforma::otwieraczAdresow().otworz(adres);
+        uslugi_.adresy.otworz(adres);
     }
 }

@@ -15,7 +15,7 @@ double sekundyOd(const QDateTime& od, const QDateTime& teraz) {
 // Decides whether the engine runs, whether the wave shows other programs'
 // sound, and the flags that drive the wave's animation and the silence hints.
 void Stan::silnikWedlugStanu() {
-    const QDateTime teraz = platforma::teraz();
+    const QDateTime teraz = uslugi_.zegar.teraz();
     const bool gra = odczyt_ && odczyt_->gra;
     const bool fala = samaFala();
     const Styl s = styl();

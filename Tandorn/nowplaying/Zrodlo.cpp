@@ -29,8 +29,8 @@ QString identyfikator(Zrodlo z) {
     return QLatin1String(z == Zrodlo::spotify ? platforma::idSpotify : platforma::idMusic);
 }
 
-bool dziala(Zrodlo z) {
-    return platforma::rejestrAplikacji().dziala(identyfikator(z));
+bool dziala(const platforma::RejestrAplikacji& rejestr, Zrodlo z) {
+    return rejestr.dziala(identyfikator(z));
 }
 
 } // namespace zrodlo

@@ -7,6 +7,10 @@
 
 // The two supported music sources. The order of the cases is the order in
 // which the poll looks at the players.
+namespace platforma {
+class RejestrAplikacji;
+}
+
 enum class Zrodlo { spotify, music };
 
 namespace zrodlo {
@@ -24,6 +28,6 @@ QString nazwa(Zrodlo z);
 QString identyfikator(Zrodlo z);
 // True when the player runs, as the running-applications registry says.
 // Only asks, never launches. Main thread.
-bool dziala(Zrodlo z);
+bool dziala(const platforma::RejestrAplikacji& rejestr, Zrodlo z);
 
 } // namespace zrodlo

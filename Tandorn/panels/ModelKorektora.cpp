@@ -4,11 +4,6 @@ ModelKorektora::ModelKorektora(std::unique_ptr<Odroczenie> chowanie, QObject* ro
     : QObject(rodzic),
       chowanie_(chowanie ? std::move(chowanie) : std::make_unique<OdroczenieGlowne>()) {}
 
-ModelKorektora& ModelKorektora::wspolny() {
-    static ModelKorektora* model = new ModelKorektora();
-    return *model;
-}
-
 void ModelKorektora::ustawAktywny(std::optional<int> wartosc) {
     Q_EMIT objectWillChange();
     aktywny_ = wartosc;

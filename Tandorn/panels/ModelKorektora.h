@@ -24,9 +24,6 @@ public:
     explicit ModelKorektora(std::unique_ptr<Odroczenie> chowanie = nullptr,
                             QObject* rodzic = nullptr);
 
-    // The one shared model, created on first use and never released.
-    static ModelKorektora& wspolny();
-
     // Index 0...10 of the slider being dragged.
     std::optional<int> aktywny() const { return aktywny_; }
     void ustawAktywny(std::optional<int> wartosc);

@@ -1,16 +1,10 @@
 #include "Tandorn/panels/ModelPanelu.h"
 
 #include "Tandorn/platform/MagazynUstawien.h"
-#include "Tandorn/settings/Ustawienia.h"
 
 ModelPanelu::ModelPanelu(platforma::MagazynUstawien& magazyn, QObject* rodzic)
     : QObject(rodzic), magazyn_(magazyn),
       dostosujOtwarte_(magazyn.boolForKey(kluczDostosujOtwarte)) {}
-
-ModelPanelu& ModelPanelu::wspolny() {
-    static ModelPanelu* const model = new ModelPanelu(Ustawienia::magazyn());
-    return *model;
-}
 
 void ModelPanelu::setPunkt(int wartosc) {
     Q_EMIT objectWillChange();

@@ -15,12 +15,9 @@ class ModelPanelu : public QObject {
     Q_OBJECT
 
 public:
-    // A model over the given store (tests use a store in a temporary folder).
+    // A model over the given store, which outlives it: the application's
+    // (KorzenAplikacji::magazyn()), or a store in a temporary folder in tests.
     explicit ModelPanelu(platforma::MagazynUstawien& magazyn, QObject* rodzic = nullptr);
-
-    // The process's one model, over the settings' standard store; created on
-    // first use, never released.
-    static ModelPanelu& wspolny();
 
     // Index of the user palette's stop being edited; neither clamped nor stored
     // (its users clamp it).

@@ -6,25 +6,33 @@
 #include "Tandorn/platform/WartosciJson.h"
 #include "Tandorn/platform/Zegar.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QTimer>
 
 namespace platforma {
 
 struct MagazynUstawien::Dane {
     QString sciezka;
+    const Zegar* zegar = nullptr; // names an unreadable file kept aside
     // The document exactly as it is (or will be) on disk.
     QJsonObject dokument;
     // Set when an unreadable file could not be moved aside: writing would
     // destroy it, so changes then stay in memory (and each write says so).
     bool zapisWstrzymany = false;
+    // Changes not yet on disk; the timer writes them.
+    bool brudny = false;
+    QTimer zapisWTle;
+    int zapisy = 0;
 
     void wczytaj();
     void odlozNieczytelny(const QString& powod);
+    void zmieniony();
     void zapisz();
 };
 
@@ -34,9 +42,9 @@ const QString kNazwaPliku = QStringLiteral("ustawienia.json");
 
 // A name beside the original that no file has yet, so nothing earlier set aside
 // is ever replaced.
-QString nazwaOdlozona(const QString& sciezka) {
+QString nazwaOdlozona(const QString& sciezka, const Zegar& zegar) {
     const QString podstawa = sciezka + QStringLiteral(".nieczytelny-") +
-                             teraz().toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+                             zegar.teraz().toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString nazwa = podstawa;
     for (int n = 2; QFileInfo::exists(nazwa); ++n) {
         nazwa = podstawa + u'-' + QString::number(n);
@@ -77,7 +85,7 @@ void MagazynUstawien::Dane::wczytaj() {
 }
 
 void MagazynUstawien::Dane::odlozNieczytelny(const QString& powod) {
-    const QString nowa = nazwaOdlozona(sciezka);
+    const QString nowa = nazwaOdlozona(sciezka, *zegar);
     if (QFile::rename(sciezka, nowa)) {
         loguj(QStringLiteral("Tandorn: plik ustawień %1 jest nieczytelny (%2), odłożony jako %3; "
                              "ustawienia zaczynają się od nowa")
@@ -90,7 +98,21 @@ void MagazynUstawien::Dane::odlozNieczytelny(const QString& powod) {
     }
 }
 
+void MagazynUstawien::Dane::zmieniony() {
+    brudny = true;
+    // Started by the first change only: a steady stream of changes is still
+    // written every opoznienieZapisu.
+    if (!zapisWTle.isActive()) {
+        zapisWTle.start();
+    }
+}
+
 void MagazynUstawien::Dane::zapisz() {
+    zapisWTle.stop();
+    if (!brudny) {
+        return;
+    }
+    brudny = false;
     if (zapisWstrzymany) {
         loguj(QStringLiteral("Tandorn: ustawienia nie zapisane: %1 jest nieczytelny").arg(sciezka));
         return;
@@ -101,21 +123,44 @@ void MagazynUstawien::Dane::zapisz() {
     // old or the new document, never half of one.
     QSaveFile plik(sciezka);
     const QByteArray tresc = QJsonDocument(dokument).toJson(QJsonDocument::Indented);
+    ++zapisy;
     if (!plik.open(QIODevice::WriteOnly) || plik.write(tresc) != tresc.size() || !plik.commit()) {
         loguj(QStringLiteral("Tandorn: nie udało się zapisać ustawień do %1: %2")
                   .arg(sciezka, plik.errorString()));
     }
 }
 
-MagazynUstawien::MagazynUstawien(QString sciezkaPliku) : d_(std::make_shared<Dane>()) {
+MagazynUstawien::MagazynUstawien(QString sciezkaPliku, const Zegar& zegar)
+    : d_(std::make_shared<Dane>()) {
     d_->sciezka = std::move(sciezkaPliku);
+    d_->zegar = &zegar;
     d_->wczytaj();
+    d_->zapisWTle.setSingleShot(true);
+    d_->zapisWTle.setInterval(opoznienieZapisu);
+    Dane* d = d_.get();
+    QObject::connect(&d_->zapisWTle, &QTimer::timeout, [d] { d->zapisz(); });
+    // An orderly quit writes before the event loop ends, even when the store
+    // itself outlives the loop.
+    if (auto* aplikacja = QCoreApplication::instance()) {
+        QObject::connect(aplikacja, &QCoreApplication::aboutToQuit, &d_->zapisWTle,
+                         [d] { d->zapisz(); });
+    }
 }
 
-MagazynUstawien& MagazynUstawien::standardowy() {
-    // Created once (thread-safe static) and never released.
-    static MagazynUstawien* magazyn = new MagazynUstawien(sciezkaStandardowa());
-    return *magazyn;
+MagazynUstawien::~MagazynUstawien() {
+    zapiszTeraz();
+}
+
+void MagazynUstawien::zapiszTeraz() {
+    d_->zapisz();
+}
+
+bool MagazynUstawien::czekaNaZapis() const {
+    return d_->brudny;
+}
+
+int MagazynUstawien::liczbaZapisow() const {
+    return d_->zapisy;
 }
 
 QString MagazynUstawien::sciezkaStandardowa() {
@@ -175,7 +220,7 @@ void MagazynUstawien::setObject(const QVariant& wartosc, const QString& klucz) {
         return;
     }
     d_->dokument.insert(klucz, *json);
-    d_->zapisz();
+    d_->zmieniony();
 }
 
 void MagazynUstawien::setString(const QString& wartosc, const QString& klucz) {
@@ -196,7 +241,7 @@ void MagazynUstawien::setBool(bool wartosc, const QString& klucz) {
 
 void MagazynUstawien::removeObjectForKey(const QString& klucz) {
     d_->dokument.remove(klucz);
-    d_->zapisz();
+    d_->zmieniony();
 }
 
 } // namespace platforma

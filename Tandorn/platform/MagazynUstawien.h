@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tandorn/platform/Zegar.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -15,9 +17,15 @@
 // store converts (a number read as a double, a numeric text read as a number,
 // a number read as a Boolean) and otherwise gives the missing-key result.
 //
-// The shared store lives in one JSON document under
-// $XDG_CONFIG_HOME/Tandorn/ (default ~/.config/Tandorn/), written atomically
-// on every change before the writer returns; a failed write is logged.
+// The application's store lives in one JSON document under
+// $XDG_CONFIG_HOME/Tandorn/ (default ~/.config/Tandorn/). The document is
+// kept in memory; changes are written behind: the first change after a write
+// starts a short timer (opoznienieZapisu) and one write then takes every
+// change made meanwhile. The store also writes when the application is about
+// to quit, when it is destroyed and when asked to (zapiszTeraz). Each write is
+// atomic (temporary file, flush, rename), so a killed process loses at most
+// the changes of the last half second, never the file; a failed write is
+// logged.
 // Dates and data are tagged in the file so their types survive a restart.
 // A file that cannot be parsed is renamed aside (kept) with one log line and
 // the store starts empty. Main thread only.
@@ -25,13 +33,15 @@ namespace platforma {
 
 class MagazynUstawien {
 public:
-    // A store backed by the given file (created on the first write).
-    explicit MagazynUstawien(QString sciezkaPliku);
+    // A store backed by the given file (created on the first write); the clock
+    // (which outlives the store) dates an unreadable file kept aside.
+    explicit MagazynUstawien(QString sciezkaPliku, const Zegar& zegar = platforma::zegarSystemu());
+    // Writes what is still unwritten.
+    ~MagazynUstawien();
     MagazynUstawien(const MagazynUstawien&) = delete;
     MagazynUstawien& operator=(const MagazynUstawien&) = delete;
 
-    // The process's store, in $XDG_CONFIG_HOME/Tandorn/.
-    static MagazynUstawien& standardowy();
+    // The application's store file, in $XDG_CONFIG_HOME/Tandorn/.
     static QString sciezkaStandardowa();
 
     QString sciezka() const;
@@ -47,7 +57,7 @@ public:
     std::optional<QByteArray> dataForKey(const QString& klucz) const;
     std::optional<QDateTime> dateForKey(const QString& klucz) const;
 
-    // Writes; each is on disk (or logged as failed) before it returns.
+    // Writes: in memory at once, on disk within opoznienieZapisu.
     // An invalid QVariant removes the key.
     void setObject(const QVariant& wartosc, const QString& klucz);
     void setString(const QString& wartosc, const QString& klucz);
@@ -55,6 +65,15 @@ public:
     void setInteger(qint64 wartosc, const QString& klucz);
     void setBool(bool wartosc, const QString& klucz);
     void removeObjectForKey(const QString& klucz);
+
+    // How long a change waits for others before they are written together.
+    static constexpr int opoznienieZapisu = 500; // ms
+    // Writes now if anything is unwritten (quit, a termination signal).
+    void zapiszTeraz();
+    // A change is waiting for its write.
+    bool czekaNaZapis() const;
+    // Writes to the file so far (each one a whole, synced document).
+    int liczbaZapisow() const;
 
 private:
     struct Dane;

@@ -7,35 +7,18 @@
 #include <QStandardPaths>
 
 namespace platforma {
-namespace {
 
-class OtwieraczPulpitu final : public OtwieraczAdresow {
-public:
-    bool otworz(const QUrl& adres) override {
-        // The privacy pages: the sound settings for recording, nothing for the rest.
-        if (const auto kotwica = kotwicaUstawienZgody(adres)) {
-            if (*kotwica != QLatin1String("Privacy_AudioCapture")) {
-                return false;
-            }
-            const auto program = programUstawienDzwieku(
-                [](const QString& nazwa) { return QStandardPaths::findExecutable(nazwa); });
-            return program && QProcess::startDetached(program->program, program->argumenty);
+bool OtwieraczPulpitu::otworz(const QUrl& adres) {
+    // The privacy pages: the sound settings for recording, nothing for the rest.
+    if (const auto kotwica = kotwicaUstawienZgody(adres)) {
+        if (*kotwica != QLatin1String("Privacy_AudioCapture")) {
+            return false;
         }
-        return QDesktopServices::openUrl(adres);
+        const auto program = programUstawienDzwieku(
+            [](const QString& nazwa) { return QStandardPaths::findExecutable(nazwa); });
+        return program && QProcess::startDetached(program->program, program->argumenty);
     }
-};
-
-OtwieraczAdresow* biezacy = nullptr;
-
-} // namespace
-
-OtwieraczAdresow& otwieraczAdresow() {
-    static OtwieraczPulpitu pulpit;
-    return biezacy ? *biezacy : pulpit;
-}
-
-void ustawOtwieraczAdresow(OtwieraczAdresow* nowy) {
-    biezacy = nowy;
+    return QDesktopServices::openUrl(adres);
 }
 
 } // namespace platforma

@@ -13,10 +13,11 @@ public:
     virtual bool otworz(const QUrl& adres) = 0;
 };
 
-// The opener in force; until one is installed, the desktop's own
-// (QDesktopServices).
-OtwieraczAdresow& otwieraczAdresow();
-// Installs an opener (not owned); nullptr restores the desktop's own.
-void ustawOtwieraczAdresow(OtwieraczAdresow* nowy);
+// The desktop's own opener: QDesktopServices, and for the privacy pages the
+// desktop's sound settings (recording) or nothing.
+class OtwieraczPulpitu final : public OtwieraczAdresow {
+public:
+    bool otworz(const QUrl& adres) override;
+};
 
 } // namespace platforma

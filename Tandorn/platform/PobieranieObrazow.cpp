@@ -16,61 +16,39 @@ void naGlownymWatku(std::function<void()> praca) {
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(praca), Qt::QueuedConnection);
 }
 
-class PobieraczSieciowy final : public PobieraczObrazow {
-public:
-    void pobierz(const QUrl& adres, Potem potem) override {
-        if (!adres.isValid() || adres.scheme() != QLatin1String("https")) {
-            naGlownymWatku([potem = std::move(potem)] { potem(std::nullopt); });
-            return;
-        }
-        QNetworkRequest zadanie(adres);
-        zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::NoLessSafeRedirectPolicy);
-        zadanie.setTransferTimeout(60'000);
-        QNetworkReply* odpowiedz = menedzer().get(zadanie);
-        QObject::connect(odpowiedz, &QNetworkReply::finished, odpowiedz,
-                         [odpowiedz, potem = std::move(potem)]() mutable {
-                             odpowiedz->deleteLater();
-                             // Whatever came is tried as an image; a failed
-                             // transfer brings no data and so no image.
-                             zdekoduj(odpowiedz->readAll(), std::move(potem));
-                         });
-    }
-
-private:
-    // Decoding a large cover takes a few milliseconds: done on a pool thread,
-    // the result handed back to the main thread.
-    static void zdekoduj(QByteArray dane, Potem potem) {
-        QThreadPool::globalInstance()->start([dane = std::move(dane),
-                                              potem = std::move(potem)]() mutable {
+// Decoding a large cover takes a few milliseconds: done on a pool thread,
+// the result handed back to the main thread.
+void zdekoduj(QByteArray dane, PobieraczObrazow::Potem potem) {
+    QThreadPool::globalInstance()->start(
+        [dane = std::move(dane), potem = std::move(potem)]() mutable {
             std::optional<QImage> obraz = obrazZDanych(dane);
             naGlownymWatku([obraz = std::move(obraz), potem = std::move(potem)] { potem(obraz); });
         });
-    }
-
-    QNetworkAccessManager& menedzer() {
-        if (!menedzer_) {
-            menedzer_ = std::make_unique<QNetworkAccessManager>();
-        }
-        return *menedzer_;
-    }
-
-    std::unique_ptr<QNetworkAccessManager> menedzer_;
-};
-
-PobieraczObrazow* biezacy = nullptr;
+}
 
 } // namespace
 
-PobieraczObrazow& pobieraczObrazow() {
-    // Never destroyed: the access manager must not outlive the application
-    // object in a static destructor.
-    static auto* sieciowy = new PobieraczSieciowy;
-    return biezacy ? *biezacy : *sieciowy;
-}
+PobieraczSieciowy::PobieraczSieciowy() : menedzer_(std::make_unique<QNetworkAccessManager>()) {}
 
-void ustawPobieraczObrazow(PobieraczObrazow* nowy) {
-    biezacy = nowy;
+PobieraczSieciowy::~PobieraczSieciowy() = default;
+
+void PobieraczSieciowy::pobierz(const QUrl& adres, Potem potem) {
+    if (!adres.isValid() || adres.scheme() != QLatin1String("https")) {
+        naGlownymWatku([potem = std::move(potem)] { potem(std::nullopt); });
+        return;
+    }
+    QNetworkRequest zadanie(adres);
+    zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    zadanie.setTransferTimeout(60'000);
+    QNetworkReply* odpowiedz = menedzer_->get(zadanie);
+    QObject::connect(odpowiedz, &QNetworkReply::finished, odpowiedz,
+                     [odpowiedz, potem = std::move(potem)]() mutable {
+                         odpowiedz->deleteLater();
+                         // Whatever came is tried as an image; a failed
+                         // transfer brings no data and so no image.
+                         zdekoduj(odpowiedz->readAll(), std::move(potem));
+                     });
 }
 
 std::optional<QImage> obrazZDanych(const QByteArray& dane) {

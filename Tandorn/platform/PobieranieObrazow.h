@@ -4,11 +4,14 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // Downloading an image (a track's cover) over HTTPS. Main thread only: `pobierz`
 // is called on the main thread and returns at once; `potem` is called exactly
 // once, later, on the main thread, never from inside `pobierz`.
+class QNetworkAccessManager;
+
 namespace platforma {
 
 class PobieraczObrazow {
@@ -22,12 +25,18 @@ public:
     virtual void pobierz(const QUrl& adres, Potem potem) = 0;
 };
 
-// The downloader in force; until one is installed, the Qt Network one (one
-// shared access manager, redirects only to equally safe addresses, 60 s
-// transfer time-out, decoding off the main thread).
-PobieraczObrazow& pobieraczObrazow();
-// Installs a downloader (not owned); nullptr restores the Qt Network one.
-void ustawPobieraczObrazow(PobieraczObrazow* nowy);
+// The Qt Network downloader: one access manager of its own, redirects only to
+// equally safe addresses, 60 s transfer time-out, decoding off the main
+// thread. Results of transfers still running when it goes are dropped.
+class PobieraczSieciowy final : public PobieraczObrazow {
+public:
+    PobieraczSieciowy();
+    ~PobieraczSieciowy() override;
+    void pobierz(const QUrl& adres, Potem potem) override;
+
+private:
+    std::unique_ptr<QNetworkAccessManager> menedzer_;
+};
 
 // The image the data decode to; nothing for empty data or data that is no image.
 std::optional<QImage> obrazZDanych(const QByteArray& dane);

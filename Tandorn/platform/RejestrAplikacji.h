@@ -36,11 +36,4 @@ Q_SIGNALS:
     void powiadomienie(const QString& nazwa);
 };
 
-// The registry in force; until one is installed, an empty registry (nothing
-// runs, nothing is ever signalled).
-RejestrAplikacji& rejestrAplikacji();
-// Installs a registry (not owned). Install it before the state object is
-// made; nullptr restores the empty registry.
-void ustawRejestrAplikacji(RejestrAplikacji* nowy);
-
 } // namespace platforma

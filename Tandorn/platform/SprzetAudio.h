@@ -221,10 +221,4 @@ public:
     virtual std::int32_t sluchajListyProcesow(SluchaczAudio sluchacz) = 0;
 };
 
-// The implementation in force (not owned): set once by the application at
-// start-up, or by a test. Without one, every engine start fails at its first
-// platform call with StatusAudio::serwerNieDziala.
-SprzetAudio* sprzetAudio();
-void ustawSprzetAudio(SprzetAudio* sprzet);
-
 } // namespace platforma

@@ -59,10 +59,4 @@ public:
     virtual std::unique_ptr<Skrypt> utworz(const QString& zrodlo) = 0;
 };
 
-// The runner in force; until one is installed, a runner that makes no script.
-UruchamiaczSkryptow& uruchamiaczSkryptow();
-// Installs a runner (not owned; it must outlive its use). Install it before
-// the state object is made; nullptr restores the default.
-void ustawUruchamiaczSkryptow(UruchamiaczSkryptow* nowy);
-
 } // namespace platforma

@@ -1,6 +1,5 @@
 #include "Tandorn/platform/Zegar.h"
 
-#include <atomic>
 #include <ctime>
 
 namespace platforma {
@@ -13,7 +12,6 @@ public:
 };
 
 const ZegarSystemu systemowy;
-std::atomic<const Zegar*> biezacy{&systemowy};
 
 } // namespace
 
@@ -23,12 +21,8 @@ double sekundyMonotoniczneSystemu() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-const Zegar& zegar() {
-    return *biezacy.load(std::memory_order_acquire);
-}
-
-void ustawZegar(const Zegar* nowy) {
-    biezacy.store(nowy ? nowy : &systemowy, std::memory_order_release);
+const Zegar& zegarSystemu() {
+    return systemowy;
 }
 
 } // namespace platforma

@@ -4,8 +4,8 @@
 
 // The two clocks of the system: the wall clock that readings and daily rules
 // use, and the host's monotonic media clock (seconds) that frame times and
-// audio anchors use. Tests install their own clock to move time instead of
-// sleeping.
+// audio anchors use. Objects that keep time take the clock they read as a
+// parameter; tests hand them a clock they move instead of sleeping.
 namespace platforma {
 
 class Zegar {
@@ -16,20 +16,11 @@ public:
     virtual double monotoniczne() const = 0;
 };
 
-// The clock in force; the system clock unless a test installed another.
-const Zegar& zegar();
-// Installs a clock (not owned); nullptr restores the system clock.
-void ustawZegar(const Zegar* nowy);
+// The system's own clocks (UTC wall clock, CLOCK_MONOTONIC). Immutable and
+// alive for the whole process.
+const Zegar& zegarSystemu();
 
-// Shortcuts of the clock in force.
-inline QDateTime teraz() {
-    return zegar().teraz();
-}
-inline double sekundyMonotoniczne() {
-    return zegar().monotoniczne();
-}
-
-// The real host clock, independent of any test clock: CLOCK_MONOTONIC in seconds.
+// The real host clock: CLOCK_MONOTONIC in seconds.
 double sekundyMonotoniczneSystemu();
 
 } // namespace platforma

@@ -11,16 +11,6 @@ namespace K = KluczeUstawien;
 Ustawienia::Ustawienia(platforma::MagazynUstawien& magazyn, QObject* parent)
     : QObject(parent), d_(magazyn), w_(wczytajUstawienia(magazyn)) {}
 
-Ustawienia& Ustawienia::wspolne() {
-    // Thread-safe first use; never released, like the store under it.
-    static Ustawienia* ustawienia = new Ustawienia(magazyn());
-    return *ustawienia;
-}
-
-platforma::MagazynUstawien& Ustawienia::magazyn() {
-    return platforma::MagazynUstawien::standardowy();
-}
-
 template <typename T>
 void Ustawienia::przypisz(T& pole, T wartosc, const QString& klucz, const QVariant& zapis) {
     // Observers hear of the change before it happens and read the new value later.

@@ -24,10 +24,6 @@ public:
     // A settings object over the given store (tests use a store in a temporary folder).
     explicit Ustawienia(platforma::MagazynUstawien& magazyn, QObject* parent = nullptr);
 
-    // The shared instance over the standard store, created on first use, never released.
-    static Ustawienia& wspolne();
-    // The application's standard user-defaults store.
-    static platforma::MagazynUstawien& magazyn();
     // The store this instance reads and writes; the shell and widget keep their own keys in it.
     platforma::MagazynUstawien& d() const { return d_; }
 

@@ -1,32 +1,17 @@
 #include "Tandorn/wave/TDWidokFali.h"
 
 #include "Tandorn/engine/SilnikFali.h"
-#include "Tandorn/platform/Zegar.h"
 
 #include <QPainter>
 #include <QScreen>
 
 #include <algorithm>
 
-namespace {
-
-// The shared engine's levels: the main stream, or the auxiliary one of the
-// status-bar wave. The engine is made on the first frame that asks.
-void poziomySilnika(double czas, bool pomocniczy, float* poziomy) {
-    TDSilnik& silnik = TDSilnik::wspolny();
-    const float* p = pomocniczy ? silnik.poziomyPomocniczeDla(czas) : silnik.poziomyDla(czas);
-    std::copy(p, p + stylfali::maksPasm, poziomy);
-}
-
-TDWidokFali::ZrodloPoziomow& zrodloWspolne() {
-    static TDWidokFali::ZrodloPoziomow zrodlo;
-    return zrodlo;
-}
-
-} // namespace
-
-void TDWidokFali::ustawZrodloWspolne(ZrodloPoziomow zrodlo) {
-    zrodloWspolne() = std::move(zrodlo);
+TDWidokFali::ZrodloPoziomow TDWidokFali::zSilnika(TDSilnik& silnik) {
+    return [&silnik](double czas, bool pomocniczy, float* poziomy) {
+        const float* p = pomocniczy ? silnik.poziomyPomocniczeDla(czas) : silnik.poziomyDla(czas);
+        std::copy(p, p + stylfali::maksPasm, poziomy);
+    };
 }
 
 TDWidokFali::TDWidokFali(QWidget* rodzic) : QWidget(rodzic), barwy_(domyslneBarwyFali()) {
@@ -185,7 +170,7 @@ TDWidokFali::StanTaktu TDWidokFali::stanTaktu() const {
 }
 
 void TDWidokFali::klatka() {
-    const double t = platforma::sekundyMonotoniczne();
+    const double t = zegar_->monotoniczne();
     const double dt = ostatniaKlatka_ > 0 ? std::clamp(t - ostatniaKlatka_, 0.001, 0.25) : 1.0 / 60;
     ostatniaKlatka_ = t;
     klatkaReczna(dt, t);
@@ -201,10 +186,8 @@ void TDWidokFali::klatka() {
 void TDWidokFali::klatkaReczna(double dt, double czas) {
     if (zrodlo_) {
         zrodlo_(czas, pomocniczy_, poziomy_.data());
-    } else if (zrodloWspolne()) {
-        zrodloWspolne()(czas, pomocniczy_, poziomy_.data());
     } else {
-        poziomySilnika(czas, pomocniczy_, poziomy_.data());
+        poziomy_.fill(0.0f);
     }
     wygladz(poziomy_.data(), dt, czas);
     rysuj();

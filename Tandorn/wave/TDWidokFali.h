@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tandorn/platform/Zegar.h"
 #include "Tandorn/wave/MalarzFali.h"
 #include "Tandorn/wave/PasmaFali.h"
 #include "Tandorn/wave/SciezkiFali.h"
@@ -18,6 +19,8 @@
 // The live visualisation: on every display frame it takes 64 levels, smooths
 // them into its bands and redraws them in one of five styles. It never takes a
 // click and is transparent where it draws nothing.
+class TDSilnik;
+
 class TDWidokFali : public QWidget {
     Q_OBJECT
 public:
@@ -25,9 +28,9 @@ public:
     // host time `czas`; `pomocniczy` asks for the auxiliary (status-bar) stream.
     using ZrodloPoziomow = std::function<void(double czas, bool pomocniczy, float* poziomy)>;
 
-    // The source every view reads unless given its own; empty (the default) reads
-    // the shared engine's levels (TDSilnik::wspolny()).
-    static void ustawZrodloWspolne(ZrodloPoziomow zrodlo);
+    // The engine's levels as a view's source (the main stream, or the auxiliary
+    // one of the status-bar wave). The engine must outlive every view reading it.
+    static ZrodloPoziomow zSilnika(TDSilnik& silnik);
 
     enum class StanTaktu { brakLaczenia, dziala, wstrzymany };
 
@@ -56,8 +59,12 @@ public:
     // A view drawn into images by its host (the status-bar wave) counts as being in a
     // window although it is never shown.
     void setRysowanyDoObrazow(bool tak);
-    // A source for this view only (tests, previews); empty returns to the shared one.
+    // Where the view's levels come from (zSilnika for the live wave; tests and
+    // previews give their own). A view without a source shows silence.
     void setZrodloPoziomow(ZrodloPoziomow zrodlo) { zrodlo_ = std::move(zrodlo); }
+    // The host clock of the frame times; the system's unless given another
+    // (which then outlives the view).
+    void setZegar(const platforma::Zegar& zegar) { zegar_ = &zegar; }
 
     void zeruj();
     QColor akcent() const;
@@ -124,6 +131,7 @@ private:
     QSize ulozony_{-1, -1};
     unsigned wersja_ = 0; // changes with everything the picture shows
     ZrodloPoziomow zrodlo_;
+    const platforma::Zegar* zegar_ = &platforma::zegarSystemu();
     std::array<float, stylfali::maksPasm> poziomy_{};
 
     WygladFali wyglad_;

@@ -122,7 +122,8 @@ void PrzyciskWidzetu::leaveEvent(QEvent*) {
 }
 
 void PrzyciskWidzetu::mousePressEvent(QMouseEvent* zdarzenie) {
-    if (zdarzenie->button() != Qt::LeftButton) {
+    // The strip below the frame that holds the small look's dot belongs to the view behind.
+    if (zdarzenie->button() != Qt::LeftButton || !wewnatrz(zdarzenie->position())) {
         zdarzenie->ignore();
         return;
     }

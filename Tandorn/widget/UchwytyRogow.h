@@ -21,7 +21,9 @@ public:
     std::optional<int> aktywny() const { return aktywny_; }
     void setAktywny(std::optional<int> aktywny);
 
-    void malujDo(QPainter& p) const;
+    // Paints the handles at the painter's origin (the widget's top-left corner), `dpr` device
+    // pixels a point.
+    void malujDo(QPainter& p, double dpr) const;
 
 protected:
     void paintEvent(QPaintEvent* zdarzenie) override;

@@ -17,7 +17,6 @@ void WidokObrazu::setObraz(const QImage& obraz) {
         return;
     }
     obraz_ = obraz;
-    przeskalowany_ = QImage();
     update();
 }
 
@@ -41,6 +40,11 @@ QRectF WidokObrazu::wycinek(QSizeF obraz, QSizeF ramka) {
 }
 
 void WidokObrazu::malujDo(QPainter& p, double dpr) const {
+    const KluczRysunku klucz{granice(), promien_, obraz_.cacheKey()};
+    pamiec_.maluj(p, size(), dpr, klucz, [&](QPainter& m) { rysuj(m, dpr); });
+}
+
+void WidokObrazu::rysuj(QPainter& p, double dpr) const {
     const QRectF g = granice();
     if (g.isEmpty()) {
         return;
@@ -58,19 +62,14 @@ void WidokObrazu::malujDo(QPainter& p, double dpr) const {
     // rounded rectangle, so the corners are smooth.
     const QSize piksele(std::max(1, static_cast<int>(std::ceil(g.width() * dpr))),
                         std::max(1, static_cast<int>(std::ceil(g.height() * dpr))));
-    if (przeskalowany_.isNull() || przeskalowany_.size() != piksele ||
-        kluczPrzeskalowanego_ != obraz_.cacheKey()) {
-        // Scaled whole to cover the frame, then the middle cut out: the crop is exact to a
-        // device pixel whatever the picture's size.
-        const QImage pokrywa =
-            obraz_.scaled(piksele, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        const QPoint srodek((pokrywa.width() - piksele.width()) / 2,
-                            (pokrywa.height() - piksele.height()) / 2);
-        przeskalowany_ = pokrywa.copy(QRect(srodek, piksele))
-                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        kluczPrzeskalowanego_ = obraz_.cacheKey();
-    }
-    QBrush pedzel(przeskalowany_);
+    // Scaled whole to cover the frame, then the middle cut out: the crop is exact to a device
+    // pixel whatever the picture's size.
+    const QImage pokrywa =
+        obraz_.scaled(piksele, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QPoint srodek((pokrywa.width() - piksele.width()) / 2,
+                        (pokrywa.height() - piksele.height()) / 2);
+    const QImage przeskalowany = pokrywa.copy(QRect(srodek, piksele));
+    QBrush pedzel(przeskalowany);
     QTransform t;
     t.translate(g.left(), g.top());
     t.scale(1 / dpr, 1 / dpr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tandorn/widget/KontrolkaWidzetu.h"
+#include "Tandorn/widget/PamiecObrazu.h"
 
 #include <QImage>
 
@@ -25,16 +26,27 @@ public:
     // side, the middle of the other.
     static QRectF wycinek(QSizeF obraz, QSizeF ramka);
 
+    // Paints the view at the painter's origin (the widget's top-left corner), `dpr` device
+    // pixels a point.
     void malujDo(QPainter& p, double dpr) const;
 
 protected:
     void paintEvent(QPaintEvent* zdarzenie) override;
 
 private:
+    void rysuj(QPainter& p, double dpr) const;
+
     QImage obraz_;
     double promien_ = 0;
-    mutable QImage przeskalowany_;
-    mutable qint64 kluczPrzeskalowanego_ = 0;
+    // The rounded, scaled picture as painted: the blurred background lies under the wave and
+    // is painted again with each of its frames, as one blit.
+    struct KluczRysunku {
+        QRectF granice;
+        double promien;
+        qint64 obraz;
+        bool operator==(const KluczRysunku&) const = default;
+    };
+    mutable PamiecObrazu<KluczRysunku> pamiec_;
 };
 
 } // namespace widzet

@@ -47,9 +47,7 @@ QString tekstKlucza(const char* klucz) {
 
 WidokWidzetu::WidokWidzetu(Stan& stan, const QRectF& ramka, QWidget* rodzic)
     : QWidget(rodzic), stan_(stan),
-      uklad_(ramka.width(), ramka.height(),
-             rodzajUkladu(stan.styl() == Styl::none, stan.samaFala()) == RodzajUkladu::bezFali,
-             stan.samaFala()) {
+      uklad_(ramka.width(), ramka.height(), bezFali(), stan.samaFala()) {
     setGeometry(ramka.toRect());
     if (rodzic) {
         rodzic->installEventFilter(this);
@@ -79,6 +77,11 @@ WidokWidzetu::WidokWidzetu(Stan& stan, const QRectF& ramka, QWidget* rodzic)
     }
     fala_ = new TDWidokFali(this);
     fala_->setGeometry(0, 0, 0, 0);
+    // The live wave reads the state's engine on the state's clock.
+    fala_->setZegar(stan_.zegar());
+    fala_->setZrodloPoziomow([this](double czas, bool pomocniczy, float* poziomy) {
+        stan_.poziomyFali(czas, pomocniczy, poziomy);
+    });
     podpowiedz_ = new PrzyciskPodpowiedzi(this);
     podpowiedz_->hide();
     uchwyty_ = new UchwytyRogow(this);
@@ -175,7 +178,7 @@ void WidokWidzetu::przewin(double v, bool koniec) {
 }
 
 void WidokWidzetu::glosnosc(double v, bool koniec) {
-    if (const auto n = dlawik_.wartosc(v, koniec, platforma::sekundyMonotoniczne())) {
+    if (const auto n = dlawik_.wartosc(v, koniec, stan_.zegar().monotoniczne())) {
         stan_.polecenie(Polecenie::glosnosc(*n));
     }
 }

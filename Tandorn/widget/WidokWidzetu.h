@@ -174,6 +174,7 @@ private:
     QImage zaslonieteTlo_;
     DlawikGlosnosci dlawik_;
     bool odswiezenieZaplanowane_ = false;
+    bool ukladZamowiony_ = false;
 
     // The fade and the animated resize, read from the monotonic clock on each frame of
     // zegarAnimacji_, which runs only while one of them does.

@@ -37,7 +37,7 @@ int posrednia(int od, int cel, double t) {
 // ---- Dimming ----
 
 double WidokWidzetu::krycie() const {
-    return animacjaKrycia_.wartosc(platforma::sekundyMonotoniczne());
+    return animacjaKrycia_.wartosc(stan_.zegar().monotoniczne());
 }
 
 void WidokWidzetu::ustawPrzygaszenie(bool animuj) {
@@ -48,14 +48,14 @@ void WidokWidzetu::ustawPrzygaszenie(bool animuj) {
         return;
     }
     alfa_ = a;
-    animacjaKrycia_.start(a, animuj ? czasPrzygaszania : 0, platforma::sekundyMonotoniczne());
+    animacjaKrycia_.start(a, animuj ? czasPrzygaszania : 0, stan_.zegar().monotoniczne());
     klatkaAnimacji();
     // The wave is never faded as a whole: it takes the opacity for its background.
     fala_->setKryciaTla(a);
 }
 
 void WidokWidzetu::klatkaAnimacji() {
-    const double teraz = platforma::sekundyMonotoniczne();
+    const double teraz = stan_.zegar().monotoniczne();
     const double krycie = animacjaKrycia_.wartosc(teraz);
     if (property(wlasnoscKrycia).toDouble() != krycie) {
         setProperty(wlasnoscKrycia, krycie);
@@ -281,7 +281,7 @@ void WidokWidzetu::ustawRamkeOkna(const QRectF& ramkaQt, bool animuj) {
         w->setGeometry(cel);
         return;
     }
-    animacjaRamki_ = AnimacjaRamki{w->geometry(), cel, platforma::sekundyMonotoniczne()};
+    animacjaRamki_ = AnimacjaRamki{w->geometry(), cel, stan_.zegar().monotoniczne()};
     klatkaAnimacji();
 }
 

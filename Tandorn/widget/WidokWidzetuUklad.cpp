@@ -89,14 +89,18 @@ void WidokWidzetu::zaplanujOdswiezenie() {
 
 void WidokWidzetu::odswiez() {
     if (widzet::kluczUkladu(bezFali(), stan_.samaFala()) != kluczUkladu_) {
-        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+        if (!ukladZamowiony_) {
+            ukladZamowiony_ = true;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+        }
         return;
     }
     odswiezTresc();
 }
 
 bool WidokWidzetu::event(QEvent* e) {
-    if (e->type() == QEvent::LayoutRequest) {
+    // Children showing or hiding post layout requests too; only the view's own one lays out.
+    if (e->type() == QEvent::LayoutRequest && ukladZamowiony_) {
         ulozWszystko();
         return true;
     }
@@ -109,6 +113,7 @@ void WidokWidzetu::resizeEvent(QResizeEvent* e) {
 }
 
 void WidokWidzetu::ulozWszystko() {
+    ukladZamowiony_ = false;
     const double W = width();
     const double H = height();
     const bool bez = bezFali();
@@ -251,7 +256,7 @@ void WidokWidzetu::zegarPostepuWedlug(bool gra) {
 
 void WidokWidzetu::odswiezPostep() {
     const std::optional<Odczyt>& r = stan_.odczyt();
-    const Postep p = postep(r, podgladPozycji_, uklad_.czasKrotki, platforma::teraz());
+    const Postep p = postep(r, podgladPozycji_, uklad_.czasKrotki, stan_.zegar().teraz());
     if (!r || !pasek_->przeciagany()) {
         pasek_->setWartosc(p.wartosc);
     }

@@ -11,7 +11,7 @@ TEST_F(AktualizacjeTest, TicksAtMostOnceADay) {
     ASSERT_TRUE(a->zadanie());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !a->zadanie(); }, 10000));
     ASSERT_EQ(lokalny.zadania.size(), 1);
-    const QDateTime odpowiedziano = platforma::teraz();
+    const QDateTime odpowiedziano = zegar.teraz();
     EXPECT_EQ(a->sprawdzono(), odpowiedziano);
 
     zegar.przesun(86399);
@@ -96,7 +96,7 @@ TEST_F(AktualizacjeTest, TheLastCheckSurvivesARestart) {
     otworzMagazyn();
     auto a = utworz();
     a->start();
-    EXPECT_EQ(a->sprawdzono(), platforma::teraz());
+    EXPECT_EQ(a->sprawdzono(), zegar.teraz());
     // Answered moments ago: the start makes no request.
     EXPECT_FALSE(a->zadanie());
 }

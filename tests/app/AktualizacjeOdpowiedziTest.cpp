@@ -89,8 +89,8 @@ TEST_F(AktualizacjeTest, EachAnswerDecidesTheKnownRelease) {
         EXPECT_EQ(a->dostepna(), p.dostepna);
         EXPECT_FALSE(a->trwa());
         // Every answer counts as answered.
-        EXPECT_EQ(a->sprawdzono(), platforma::teraz());
-        EXPECT_EQ(magazyn->dateForKey(kSprawdzono), platforma::teraz());
+        EXPECT_EQ(a->sprawdzono(), zegar.teraz());
+        EXPECT_EQ(magazyn->dateForKey(kSprawdzono), zegar.teraz());
         EXPECT_EQ(magazyn->stringForKey(kWersja),
                   p.dostepna ? std::optional(p.dostepna->wersja) : std::nullopt);
         EXPECT_EQ(magazyn->stringForKey(kAdres),
@@ -170,7 +170,7 @@ TEST_F(AktualizacjeTest, AnUnknownSystemVersionDoesNotHideARelease) {
     k.adresPliku = lokalny.adres().toString();
     k.domeny = {QStringLiteral("tandorn.app")};
     k.wersjaSystemu = wersjaKropkowana(QStringLiteral("unknown"));
-    Aktualizacje a(*magazyn, serwer, k);
+    Aktualizacje a(*magazyn, serwer, zegar, k);
     const Wydanie nowe{QStringLiteral("1.2.0"), QUrl(QStringLiteral("https://tandorn.app/x"))};
     EXPECT_EQ(sprawdzICzekaj(a), Wynik::nowsza(nowe));
     EXPECT_EQ(a.dostepna(), nowe);

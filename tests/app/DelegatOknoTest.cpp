@@ -60,17 +60,16 @@ TEST_F(DelegatTest, SwitchingTheWaveOffAndOnChangesTheHeightOnce) {
     uruchom();
     ASSERT_EQ(delegat->okno()->size(), QSize(520, 180));
     ustawienia->setStyl(Styl::none);
-    chwila();
-    EXPECT_EQ(delegat->okno()->size(), QSize(520, 106));
+    EXPECT_TRUE(rozmiarPoAnimacji(QSize(520, 106))) << delegat->okno()->height();
     EXPECT_EQ(magazyn.doubleForKey(QStringLiteral("wysokoscZFala")), 180);
     // Repeated announcements with nothing changed do not resize again.
     delegat->okno()->resize(520, 130);
     delegat->poZmianieStanu();
+    chwila();
     EXPECT_EQ(delegat->okno()->size(), QSize(520, 130));
 
     ustawienia->setStyl(Styl::wave);
-    chwila();
-    EXPECT_EQ(delegat->okno()->size(), QSize(520, 180));
+    EXPECT_TRUE(rozmiarPoAnimacji(QSize(520, 180))) << delegat->okno()->height();
 }
 
 TEST_F(DelegatTest, TheFirstStateChangeDoesNotResizeAWidgetLaunchedWithoutWave) {

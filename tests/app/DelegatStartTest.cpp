@@ -11,8 +11,9 @@ namespace {
 TEST_F(DelegatTest, StartUpBuildsTheWindowBeforeTheStatusItemAndShowsTheWidgetLast) {
     poPowitaniu();
     ustawienia = std::make_unique<Ustawienia>(magazyn);
-    stan = std::make_unique<Stan>(*ustawienia, silnik);
-    aktualizacje = std::make_unique<Aktualizacje>(magazyn, serwer, KonfiguracjaAktualizacji{});
+    stan = std::make_unique<Stan>(*ustawienia, silnik, uslugi);
+    aktualizacje =
+        std::make_unique<Aktualizacje>(magazyn, serwer, zegar, KonfiguracjaAktualizacji{});
     delegat = std::make_unique<Delegat>(*stan, *ustawienia, *aktualizacje, zegar, kompozytor);
     delegat->czesci.utworzElementStatusu = [this] {
         // Step 3: the window exists, the caption hook and the polling do not yet.
@@ -139,6 +140,37 @@ TEST_F(DelegatTest, TrackCaptionOnlyWhenWantedAndTheWidgetIsVisible) {
     EXPECT_DOUBLE_EQ(delegat->napis().przebieg().przez, 1.5);
     // Once the delegate is gone the hook does nothing.
     zakoncz();
+}
+
+} // namespace
+
+namespace {
+
+// Counts the paint events of one window's widgets.
+class LicznikObrazow final : public QObject {
+public:
+    explicit LicznikObrazow(QWidget& okno) : okno_(okno) { qApp->installEventFilter(this); }
+    ~LicznikObrazow() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* obiekt, QEvent* e) override {
+        if ((e->type() == QEvent::Paint || e->type() == QEvent::LayoutRequest) &&
+            obiekt->isWidgetType() && static_cast<QWidget*>(obiekt)->window() == &okno_) {
+            ++liczba;
+        }
+        return false;
+    }
+    int liczba = 0;
+
+private:
+    QWidget& okno_;
+};
+
+TEST_F(DelegatTest, AnIdleWidgetNeitherLaysOutNorRepaints) {
+    poPowitaniu();
+    uruchom();
+    QTest::qWait(300); // the first layout pass and paint
+    LicznikObrazow licznik(*delegat->okno());
+    QTest::qWait(500);
+    EXPECT_EQ(licznik.liczba, 0);
 }
 
 } // namespace

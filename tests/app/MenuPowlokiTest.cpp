@@ -206,6 +206,18 @@ TEST_F(MenuTest, HelpOpensTheReadmeWhenThereIsOne) {
     EXPECT_EQ(adresy.otwarte[0].scheme(), QStringLiteral("file"));
 }
 
+TEST_F(MenuTest, SoundSettingsStartTheInstalledProgramOrNothing) {
+    menu().znajdzProgram = [](const QString&) { return QString(); };
+    wybierz(AkcjaMenu::prywatnosc);
+    EXPECT_TRUE(uruchomione.isEmpty());
+    menu().znajdzProgram = [](const QString& n) {
+        return n == QLatin1String("gnome-control-center") ? QStringLiteral("/usr/bin/") + n
+                                                          : QString();
+    };
+    wybierz(AkcjaMenu::prywatnosc);
+    EXPECT_EQ(uruchomione, QStringList{"/usr/bin/gnome-control-center sound"});
+}
+
 TEST_F(MenuTest, QuitAsksTheShell) {
     wybierz(AkcjaMenu::zakoncz);
     EXPECT_EQ(powloka.wywolania, QStringList{"zakoncz"});

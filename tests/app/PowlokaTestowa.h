@@ -15,6 +15,7 @@
 #include "Tandorn/settings/Ustawienia.h"
 #include "tests/app/CzasTestowy.h"
 #include "tests/nowplaying/AtrapaSilnika.h"
+#include "tests/nowplaying/UslugiTestowe.h"
 
 #include <QSizeF>
 #include <QStringList>
@@ -95,10 +96,11 @@ protected:
     platforma::MagazynUstawien magazyn{katalog.filePath(QStringLiteral("ustawienia.json"))};
     Ustawienia ustawienia{magazyn};
     AtrapaSilnika silnik;
-    Stan stan{ustawienia, silnik};
+    UslugiTestowe uslugi;
+    Stan stan{ustawienia, silnik, uslugi};
     Serwer serwer;
     std::unique_ptr<Aktualizacje> aktualizacje =
-        std::make_unique<Aktualizacje>(magazyn, serwer, bezSieci());
+        std::make_unique<Aktualizacje>(magazyn, serwer, uslugi.zegar, bezSieci());
     QList<QUrl> pobrania;
     ElementLogowania logowanie{katalog.filePath(QStringLiteral("config")),
                                QStringLiteral("/opt/tandorn/bin/tandorn")};

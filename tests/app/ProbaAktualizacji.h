@@ -44,7 +44,9 @@ protected:
         otworzMagazyn();
     }
 
+    // The store as the next launch opens it (the previous one writes first).
     void otworzMagazyn() {
+        magazyn.reset();
         magazyn = std::make_unique<platforma::MagazynUstawien>(
             katalog.filePath(QStringLiteral("ustawienia.json")));
     }
@@ -54,7 +56,7 @@ protected:
         k.adresPliku = adresPliku.value_or(lokalny.adres()).toString();
         k.domeny = {QStringLiteral("tandorn.app")};
         k.wersjaSystemu = QStringLiteral("14.2.0");
-        return std::make_unique<Aktualizacje>(*magazyn, serwer, k);
+        return std::make_unique<Aktualizacje>(*magazyn, serwer, zegar, k);
     }
 
     void zapiszStareWydanie() {

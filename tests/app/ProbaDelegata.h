@@ -13,8 +13,9 @@
 #include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/settings/Ustawienia.h"
 #include "Tandorn/widget/OknoWidzetu.h"
+#include "Tandorn/widget/WidokWidzetu.h"
 #include "tests/nowplaying/AtrapaSilnika.h"
-#include "tests/support/ZegarTestowy.h"
+#include "tests/nowplaying/UslugiTestowe.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,8 +32,9 @@ protected:
     // A launch: the objects the application makes, then the delegate's start-up.
     void uruchom() {
         ustawienia = std::make_unique<Ustawienia>(magazyn);
-        stan = std::make_unique<Stan>(*ustawienia, silnik);
-        aktualizacje = std::make_unique<Aktualizacje>(magazyn, serwer, KonfiguracjaAktualizacji{});
+        stan = std::make_unique<Stan>(*ustawienia, silnik, uslugi);
+        aktualizacje =
+            std::make_unique<Aktualizacje>(magazyn, serwer, zegar, KonfiguracjaAktualizacji{});
         delegat = std::make_unique<Delegat>(*stan, *ustawienia, *aktualizacje, zegar, kompozytor);
         delegat->czesci.utworzElementStatusu = [this] { kroki.push_back("element"); };
         delegat->czesci.odswiezPasek = [this] { kroki.push_back("pasek"); };
@@ -60,11 +62,22 @@ protected:
         }
         return false;
     }
+    // The view resizes a shown window with a short animation, timed by the
+    // test clock: moves the clock until the window has the size (or 2 s passed).
+    bool rozmiarPoAnimacji(QSize rozmiar) {
+        return QTest::qWaitFor(
+            [&] {
+                zegar.przesun(0.05);
+                return delegat->okno()->size() == rozmiar;
+            },
+            2000);
+    }
     // Lets queued deliveries run.
     static void chwila() { QTest::qWait(20); }
 
     QTemporaryDir katalog;
-    ZegarTestowy zegar;
+    UslugiTestowe uslugi;
+    ZegarTestowy& zegar = uslugi.zegar;
     AtrapaSilnika silnik;
     platforma::MagazynUstawien magazyn;
     Serwer serwer;

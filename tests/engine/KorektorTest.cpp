@@ -121,7 +121,7 @@ TEST_F(Przekazanie, RecomputesAreAtLeast35msApartAndTheLastValuesWin) {
 TEST_F(Przekazanie, DelayedRecomputeDoesNothingOnceTheEngineIsGone) {
     std::function<void()> praca;
     {
-        auto silnik = std::make_unique<TDSilnik>();
+        auto silnik = std::make_unique<TDSilnik>(&s.sprzet, s.zegar);
         silnik->ustawPlanowanie([&](double, std::function<void()> p) { praca = std::move(p); });
         silnik->ustawKorektorPasma(DZIESIEC, 1.1, zera(11));
         s.zegar.przesun(0.001);

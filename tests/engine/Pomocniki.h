@@ -79,7 +79,7 @@ inline Blok blokStereo(const std::vector<float>& l, const std::vector<float>& p)
 struct SilnikNaSymulacji {
     ZegarTestowy zegar;
     SymulowanySprzet sprzet;
-    TDSilnik silnik;
+    TDSilnik silnik{&sprzet, zegar};
 
     SilnikNaSymulacji() {
         silnik.ustawPlanowanie([this](double s, std::function<void()> praca) {

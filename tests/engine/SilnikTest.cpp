@@ -64,12 +64,12 @@ TEST_F(Silnik, AFailedStepGivesItsCodeALogLineAndLeavesNothingBehind) {
 }
 
 TEST_F(Silnik, WithoutAudioHardwareTheStartFails) {
-    platforma::ustawSprzetAudio(nullptr);
-    s.silnik.uruchom();
-    EXPECT_EQ(s.silnik.stan(), 2);
-    EXPECT_EQ(s.silnik.ostatniBlad(), 200000 + (platforma::StatusAudio::serwerNieDziala & 0xFFFF));
-    EXPECT_FALSE(s.silnik.wyjscieGra());
-    platforma::ustawSprzetAudio(&s.sprzet);
+    TDSilnik bezSprzetu(nullptr, s.zegar);
+    bezSprzetu.uruchom();
+    EXPECT_EQ(bezSprzetu.stan(), 2);
+    EXPECT_EQ(bezSprzetu.ostatniBlad(),
+              200000 + (platforma::StatusAudio::serwerNieDziala & 0xFFFF));
+    EXPECT_FALSE(bezSprzetu.wyjscieGra());
 }
 
 TEST_F(Silnik, APlainStartBuildsTheGlobalTapAndTheTapOnlyDevice) {
@@ -256,12 +256,12 @@ TEST_F(Silnik, PlayersAreFoundByBundleIdentifier) {
         }
         ++id;
     }
-    EXPECT_EQ(silnik::procesyOdtwarzaczy(), oczekiwane);
+    EXPECT_EQ(silnik::procesyOdtwarzaczy(s.rdzen()), oczekiwane);
     s.sprzet.ustawBlad("identyfikatorPakietu", 1, 1); // the first process is skipped
     oczekiwane.erase(10);
-    EXPECT_EQ(silnik::procesyOdtwarzaczy(), oczekiwane);
+    EXPECT_EQ(silnik::procesyOdtwarzaczy(s.rdzen()), oczekiwane);
     s.sprzet.ustawBlad("listaProcesow", 1, 1);
-    EXPECT_TRUE(silnik::procesyOdtwarzaczy().empty());
+    EXPECT_TRUE(silnik::procesyOdtwarzaczy(s.rdzen()).empty());
 }
 
 TEST_F(Silnik, EqualizerStartTapsThePlayersMutedWithTheOutputAsMain) {

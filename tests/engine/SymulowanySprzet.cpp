@@ -45,13 +45,10 @@ struct PamiecWywolania {
 
 } // namespace
 
-SymulowanySprzet::SymulowanySprzet() {
-    ustawSprzetAudio(this);
-}
+SymulowanySprzet::SymulowanySprzet() = default;
 
 SymulowanySprzet::~SymulowanySprzet() {
     zatrzymajCiagle();
-    ustawSprzetAudio(nullptr);
 }
 
 void SymulowanySprzet::ustawBlad(const QString& operacja, std::int32_t status, int razy) {

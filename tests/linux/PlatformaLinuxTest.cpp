@@ -2,6 +2,7 @@
 // that plays into the sound server is the Music application for the sound
 // layer, and the engine's equalizer takes exactly that player's stream.
 #include "Tandorn/app/PlatformaLinux.h"
+#include "Tandorn/app/KorzenAplikacji.h"
 #include "Tandorn/engine/RdzenSilnika.h"
 #include "Tandorn/engine/SilnikFali.h"
 #include "Tandorn/nowplaying/Stan.h"
@@ -49,14 +50,17 @@ protected:
         ASSERT_FALSE(bus_sesji::adres().isEmpty()) << "no private session bus";
         ASSERT_TRUE(QFile::exists(wtyczkaMpris)) << "mpv-mpris is not installed";
         ASSERT_EQ(kontrola.polacz(), 0);
-        platforma = std::make_unique<PlatformaLinux>();
+        auto linux = std::make_unique<PlatformaLinux>();
+        platforma = linux.get();
+        korzen = std::make_unique<KorzenAplikacji>(
+            std::move(linux), katalog.filePath(QStringLiteral("ustawienia.json")));
         ASSERT_TRUE(
             QTest::qWaitFor([this] { return platforma->odtwarzacze().rejestr().gotowy(); }, 10000));
     }
     void TearDown() override {
         mpv.kill();
         mpv.waitForFinished(5000);
-        platforma.reset();
+        korzen.reset();
     }
 
     // mpv playing an endless quiet tone into the test server, not yet on
@@ -96,7 +100,8 @@ protected:
     // stream on the server.
     std::optional<QString> identyfikator(qint64 pid) {
         std::optional<QString> id;
-        if (platforma->sprzet().identyfikatorPakietu(static_cast<IdObiektuAudio>(pid), &id) != 0) {
+        if (platforma->sprzetPulse().identyfikatorPakietu(static_cast<IdObiektuAudio>(pid), &id) !=
+            0) {
             return QStringLiteral("none");
         }
         return id;
@@ -104,21 +109,23 @@ protected:
 
     SerwerTestowy serwer;
     pulse::PetlaPulse kontrola;
-    std::unique_ptr<PlatformaLinux> platforma;
     QTemporaryDir katalog;
+    PlatformaLinux* platforma = nullptr; // owned by the root
+    std::unique_ptr<KorzenAplikacji> korzen;
     QProcess mpv;
 };
 
 TEST_F(PlatformaLinuxTest, OdtwarzaczZBusaJestMusicIKorektorBierzeTylkoJegoStrumien) {
-    // Installed as the services in force.
-    EXPECT_EQ(sprzetAudio(), &platforma->sprzet());
-    EXPECT_EQ(&rejestrAplikacji(), &platforma->odtwarzacze().rejestr());
+    // The root hands the platform's services to the objects it makes.
+    EXPECT_EQ(&korzen->uslugi().rejestr, &platforma->odtwarzacze().rejestr());
+    EXPECT_EQ(&korzen->uslugi().skrypty, &platforma->odtwarzacze().uruchamiacz());
+    EXPECT_EQ(platforma->sprzet(), &platforma->sprzetPulse());
 
     // Another program plays; it is no player, so the equalizer has nothing
     // to take and the engine captures everything.
     GraczTestowy inny(serwer, QStringLiteral("inny"), 1000, 0.1);
     ASSERT_TRUE(inny.czekajNaStrumien());
-    TDSilnik silnik;
+    TDSilnik& silnik = korzen->silnik();
     silnik.setKorektor(true);
     silnik.uruchom();
     ASSERT_EQ(silnik.stan(), 1);
@@ -129,6 +136,10 @@ TEST_F(PlatformaLinuxTest, OdtwarzaczZBusaJestMusicIKorektorBierzeTylkoJegoStrum
     uruchomMpv();
     const auto pid = mpv.processId();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wszystkieNa(kontrola, pid, domyslny, 1); }, 10000));
+    // The sound layer learns of the stream from the server's event, a moment
+    // after the test's own connection saw it.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return identyfikator(pid) != QStringLiteral("none"); }, 2000));
     EXPECT_EQ(identyfikator(pid), std::nullopt);
     EXPECT_FALSE(QTest::qWaitFor([&] { return silnik.korektorDziala(); }, 500));
 
@@ -141,17 +152,14 @@ TEST_F(PlatformaLinuxTest, OdtwarzaczZBusaJestMusicIKorektorBierzeTylkoJegoStrum
     EXPECT_EQ(identyfikator(inny.pid()), std::nullopt);
     EXPECT_EQ(silnik.rdzen().tapniete, silnik::ZbiorProcesow{static_cast<IdObiektuAudio>(pid)});
 
-    const QString prywatny = platforma->sprzet().odbiornikTapu(silnik.rdzen().tapID);
+    const QString prywatny = platforma->sprzetPulse().odbiornikTapu(silnik.rdzen().tapID);
     ASSERT_TRUE(prywatny.startsWith(QStringLiteral("Tandorn-"))) << prywatny.toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return wszystkieNa(kontrola, pid, prywatny, 1); }, 10000));
     EXPECT_TRUE(wszystkieNa(kontrola, inny.pid(), domyslny, 1));
 
-    // Gone with the platform: nothing is installed and the player plays on
-    // its own sink again.
-    platforma.reset();
-    EXPECT_EQ(sprzetAudio(), nullptr);
+    // Gone with the root: the player plays on its own sink again.
+    korzen.reset();
     EXPECT_TRUE(QTest::qWaitFor([&] { return wszystkieNa(kontrola, pid, domyslny, 1); }, 10000));
-    silnik.zatrzymaj();
 }
 
 // The equalizer switched on while a track plays, as the equalizer panel
@@ -164,11 +172,9 @@ TEST_F(PlatformaLinuxTest, KorektorWlaczonyPodczasGraniaZostajeIPrzejmujeOdtwarz
     ASSERT_TRUE(wczytajWtyczkeMpris());
     ASSERT_TRUE(QTest::qWaitFor([&] { return wszystkieNa(kontrola, pid, domyslny, 1); }, 10000));
 
-    platforma::MagazynUstawien magazyn(katalog.filePath(QStringLiteral("ustawienia.json")));
-    Ustawienia ustawienia(magazyn);
-    TDSilnik silnik;
-    AdapterSilnika<TDSilnik> adapter(silnik);
-    Stan stan(ustawienia, adapter);
+    Ustawienia& ustawienia = korzen->ustawienia();
+    TDSilnik& silnik = korzen->silnik();
+    Stan& stan = korzen->stan();
     stan.start();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return stan.odczyt() && stan.odczyt()->gra && silnik.stan() == 1; }, 10000))
@@ -182,7 +188,7 @@ TEST_F(PlatformaLinuxTest, KorektorWlaczonyPodczasGraniaZostajeIPrzejmujeOdtwarz
     ustawienia.setKorektor(true);
     stan.korektorDoSilnika();
     ASSERT_TRUE(silnik.korektorDziala());
-    const QString prywatny = platforma->sprzet().odbiornikTapu(silnik.rdzen().tapID);
+    const QString prywatny = platforma->sprzetPulse().odbiornikTapu(silnik.rdzen().tapID);
     ASSERT_TRUE(prywatny.startsWith(QStringLiteral("Tandorn-")));
     double przejecie = -1;
     bool ciszaWSilniku = false;

@@ -2,6 +2,10 @@
 // registry and the runner, and its commands reach the player.
 #include "Tandorn/nowplaying/Stan.h"
 #include "Tandorn/platform/MagazynUstawien.h"
+#include "Tandorn/platform/OtwieranieAdresow.h"
+#include "Tandorn/platform/PobieranieObrazow.h"
+#include "Tandorn/platform/Uslugi.h"
+#include "Tandorn/platform/Zegar.h"
 #include "Tandorn/settings/Ustawienia.h"
 #include "tests/mpris/Mpv.h"
 #include "tests/nowplaying/AtrapaSilnika.h"
@@ -23,17 +27,14 @@ protected:
         // The state's script thread gets a runner of its own; the test reads
         // the player back through the fixture's.
         dlaStanu = std::make_unique<UruchamiaczMpris>(rejestr->adresy());
-        ustawRejestrAplikacji(rejestr.get());
-        ustawUruchamiaczSkryptow(dlaStanu.get());
+        uslugi.emplace(Uslugi{zegarSystemu(), *rejestr, *dlaStanu, obrazy, adresy});
         magazyn =
             std::make_unique<MagazynUstawien>(katalog.filePath(QStringLiteral("ustawienia.json")));
         ustawienia = std::make_unique<Ustawienia>(*magazyn);
-        stan = std::make_unique<Stan>(*ustawienia, silnik);
+        stan = std::make_unique<Stan>(*ustawienia, silnik, *uslugi);
     }
     void TearDown() override {
         stan.reset();
-        ustawUruchamiaczSkryptow(nullptr);
-        ustawRejestrAplikacji(nullptr);
         ustawienia.reset();
         magazyn.reset();
         dlaStanu.reset();
@@ -51,6 +52,9 @@ protected:
     }
 
     std::unique_ptr<UruchamiaczMpris> dlaStanu;
+    PobieraczSieciowy obrazy;
+    OtwieraczPulpitu adresy;
+    std::optional<Uslugi> uslugi;
     AtrapaSilnika silnik;
     std::unique_ptr<MagazynUstawien> magazyn;
     std::unique_ptr<Ustawienia> ustawienia;
@@ -85,8 +89,9 @@ TEST_F(MpvStan, StanPokazujeMpvJakoMusicIGoSteruje) {
     stan->polecenie(Polecenie::pozycja(20.0));
     gracz = czekajNaOdczyt([](const Deskryptor& d) { return liczba(d, 8) >= 19.5; });
     EXPECT_NEAR(liczba(*gracz, 8), 20.0, 2.0);
-    EXPECT_TRUE(
-        czekajNaStan([](const Odczyt& o) { return std::abs(o.pozycjaTeraz() - 20.0) < 3.0; }));
+    EXPECT_TRUE(czekajNaStan([](const Odczyt& o) {
+        return std::abs(o.pozycjaTeraz(QDateTime::currentDateTimeUtc()) - 20.0) < 3.0;
+    }));
 
     // Volume.
     stan->polecenie(Polecenie::glosnosc(40));

@@ -148,15 +148,10 @@ TEST_F(Rejestr, SygnalyOdtwarzaczaToJegoPowiadomienia) {
 
 namespace {
 
-TEST(OdtwarzaczeMprisTest, InstalujeRejestrIUruchamiaczNaCzasSwegoZycia) {
-    {
-        OdtwarzaczeMpris odtwarzacze;
-        EXPECT_EQ(&rejestrAplikacji(), &odtwarzacze.rejestr());
-        EXPECT_EQ(&uruchamiaczSkryptow(), &odtwarzacze.uruchamiacz());
-        EXPECT_TRUE(uruchamiaczSkryptow().utworz(skryptOkladkiMusic()));
-    }
-    EXPECT_FALSE(rejestrAplikacji().dziala(QString::fromLatin1(idMusic)));
-    EXPECT_FALSE(uruchamiaczSkryptow().utworz(skryptOkladkiMusic()));
+TEST(OdtwarzaczeMprisTest, RejestrIUruchamiaczPowstajaRazem) {
+    OdtwarzaczeMpris odtwarzacze;
+    EXPECT_TRUE(odtwarzacze.uruchamiacz().utworz(skryptOkladkiMusic()));
+    EXPECT_FALSE(odtwarzacze.rejestr().dziala(QString::fromLatin1(idMusic)));
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 // The engine itself serves the state's operations through the adapter; no
 // capture is started here.
 TEST(AdapterSilnika, PrzekazujeDoSilnika) {
-    TDSilnik silnik;
+    TDSilnik silnik(nullptr, platforma::zegarSystemu());
     AdapterSilnika<TDSilnik> a(silnik);
     SilnikStanu& s = a;
     EXPECT_EQ(s.stan(), 0);

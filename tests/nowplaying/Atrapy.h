@@ -27,9 +27,6 @@ class AtrapaUruchamiacza final : public platforma::UruchamiaczSkryptow {
 public:
     using Odpowiedz = std::function<platforma::WynikWykonania()>;
 
-    AtrapaUruchamiacza() { platforma::ustawUruchamiaczSkryptow(this); }
-    ~AtrapaUruchamiacza() override { platforma::ustawUruchamiaczSkryptow(nullptr); }
-
     void odpowiadaj(const QString& zrodlo, platforma::WynikWykonania wynik) {
         odpowiadaj(zrodlo, [wynik] { return wynik; });
     }
@@ -122,9 +119,6 @@ private:
 // The running applications as the test sets them; signals are emitted by hand.
 class AtrapaRejestru final : public platforma::RejestrAplikacji {
 public:
-    AtrapaRejestru() { platforma::ustawRejestrAplikacji(this); }
-    ~AtrapaRejestru() override { platforma::ustawRejestrAplikacji(nullptr); }
-
     void ustawDziala(const QString& id, bool dziala) {
         if (dziala) {
             dzialajace_.insert(id);
@@ -141,8 +135,6 @@ private:
 // Records the addresses it is asked to open.
 class RejestratorAdresow final : public platforma::OtwieraczAdresow {
 public:
-    RejestratorAdresow() { platforma::ustawOtwieraczAdresow(this); }
-    ~RejestratorAdresow() override { platforma::ustawOtwieraczAdresow(nullptr); }
     bool otworz(const QUrl& adres) override {
         otwarte.push_back(adres);
         return true;
@@ -153,9 +145,6 @@ public:
 // Keeps each request until the test answers it.
 class AtrapaPobieracza final : public platforma::PobieraczObrazow {
 public:
-    AtrapaPobieracza() { platforma::ustawPobieraczObrazow(this); }
-    ~AtrapaPobieracza() override { platforma::ustawPobieraczObrazow(nullptr); }
-
     void pobierz(const QUrl& adres, Potem potem) override {
         zadania.push_back({adres, std::move(potem)});
     }

@@ -181,12 +181,13 @@ class OdtwarzaczeTest : public ::testing::Test {
 protected:
     AtrapaUruchamiacza uruchamiacz;
     AtrapaRejestru rejestr;
+    ZegarTestowy zegar;
 };
 
 TEST_F(OdtwarzaczeTest, DrugiOdczytWTokuJestPomijany) {
     uruchamiacz.odpowiadaj(skrypty::odczytu(Zrodlo::spotify), odpowiedzi::wynik({}));
     uruchamiacz.wstrzymaj();
-    Odtwarzacze o;
+    Odtwarzacze o(uruchamiacz, rejestr, zegar);
     std::vector<WynikOdczytu> wyniki;
     o.odczytaj(Zrodlo::spotify, [&](WynikOdczytu w) { wyniki.push_back(w); });
     EXPECT_TRUE(o.wToku(Zrodlo::spotify));
@@ -202,7 +203,7 @@ TEST_F(OdtwarzaczeTest, DrugiOdczytWTokuJestPomijany) {
 }
 
 TEST_F(OdtwarzaczeTest, PolecenieTylkoDlaDzialajacego) {
-    Odtwarzacze o;
+    Odtwarzacze o(uruchamiacz, rejestr, zegar);
     int po = 0;
     o.polecenie(Zrodlo::music, Polecenie::grajPauza(), [&] { ++po; });
     QTest::qWait(30);
@@ -226,7 +227,7 @@ TEST_F(OdtwarzaczeTest, PolecenieTylkoDlaDzialajacego) {
 TEST_F(OdtwarzaczeTest, OkladkaMusic) {
     const QByteArray png = pngJednolity(4, 4, Qt::red);
     uruchamiacz.odpowiadaj(skrypty::okladkiMusic(), WynikWykonania::sukces(Deskryptor::dane(png)));
-    Odtwarzacze o;
+    Odtwarzacze o(uruchamiacz, rejestr, zegar);
     std::vector<std::optional<QImage>> wyniki;
     o.okladkaMusic([&](std::optional<QImage> i) { wyniki.push_back(i); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return wyniki.size() == 1; }, 5000));

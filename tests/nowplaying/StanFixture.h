@@ -23,7 +23,7 @@ class StanTest : public ::testing::Test {
 protected:
     StanTest()
         : magazyn(katalog.filePath(QStringLiteral("ustawienia.json"))), ustawienia(magazyn),
-          stan(std::make_unique<Stan>(ustawienia, silnik)) {
+          stan(std::make_unique<Stan>(ustawienia, silnik, uslugi)) {
         QObject::connect(stan.get(), &Stan::objectWillChange, [this] { ++ogloszenia; });
     }
 
@@ -68,6 +68,7 @@ protected:
     AtrapaPobieracza pobieracz;
     RejestratorAdresow adresy;
     AtrapaSilnika silnik;
+    platforma::Uslugi uslugi{zegar, rejestr, uruchamiacz, pobieracz, adresy};
     platforma::MagazynUstawien magazyn;
     Ustawienia ustawienia;
     std::unique_ptr<Stan> stan;

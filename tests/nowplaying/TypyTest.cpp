@@ -1,6 +1,5 @@
 #include "Tandorn/nowplaying/Odczyt.h"
 #include "Tandorn/platform/Teksty.h"
-#include "tests/support/ZegarTestowy.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +32,7 @@ Odczyt odczytW(const QDateTime& czas, bool gra, double pozycja, double dlugosc) 
 } // namespace
 
 TEST(Odczyt, PozycjaTeraz) {
-    ZegarTestowy zegar;
-    const QDateTime t0 = zegar.teraz();
+    const QDateTime t0(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC);
     struct Przypadek {
         bool gra;
         double pozycja, dlugosc, poSekundach, oczekiwana;
@@ -51,8 +49,6 @@ TEST(Odczyt, PozycjaTeraz) {
                          p.oczekiwana)
             << p.pozycja << " +" << p.poSekundach;
     }
-    zegar.przesun(2.5);
-    EXPECT_DOUBLE_EQ(odczytW(t0, true, 1, 0).pozycjaTeraz(), 3.5);
 }
 
 TEST(Odczyt, RownoscPorownujeWszystkiePola) {

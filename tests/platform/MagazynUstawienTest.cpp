@@ -157,6 +157,7 @@ TEST_F(Magazyn, TypedReadsConvertLikeThePlatformStore) {
 TEST_F(Magazyn, WholeDoublesReadTheSameBeforeAndAfterARestart) {
     MagazynUstawien przed(sciezka());
     przed.setDouble(3.0, QStringLiteral("d"));
+    przed.zapiszTeraz();
     MagazynUstawien po(sciezka());
     EXPECT_EQ(przed.objectForKey(QStringLiteral("d")), po.objectForKey(QStringLiteral("d")));
 }
@@ -194,6 +195,7 @@ TEST_F(Magazyn, ALeftoverTemporaryFileFromACrashIsIgnored) {
     MagazynUstawien m(sciezka());
     EXPECT_EQ(m.stringForKey(QStringLiteral("korektor.ustawienie")), QStringLiteral("rock"));
     m.setBool(true, QStringLiteral("korektor"));
+    m.zapiszTeraz();
     EXPECT_TRUE(MagazynUstawien(sciezka()).boolForKey(QStringLiteral("korektor")));
     EXPECT_TRUE(dziennik.linie().isEmpty());
 }
@@ -209,7 +211,7 @@ TEST_P(MagazynNieczytelny, IsKeptAsideAndTheStoreStartsEmpty) {
     ZegarTestowy zegar(QDateTime(QDate(2026, 12, 16), QTime(11, 30, 5), Qt::UTC));
     zapiszPlik(sciezka(), GetParam().tresc);
     PrzechwytDziennika dziennik;
-    MagazynUstawien m(sciezka());
+    MagazynUstawien m(sciezka(), zegar);
 
     EXPECT_FALSE(m.objectForKey(QStringLiteral("styl")).isValid());
     ASSERT_EQ(dziennik.linie().size(), 1);
@@ -220,6 +222,7 @@ TEST_P(MagazynNieczytelny, IsKeptAsideAndTheStoreStartsEmpty) {
 
     // The next write starts a fresh document and leaves the kept file alone.
     m.setString(QStringLiteral("bars"), QStringLiteral("styl"));
+    m.zapiszTeraz();
     EXPECT_EQ(MagazynUstawien(sciezka()).stringForKey(QStringLiteral("styl")),
               QStringLiteral("bars"));
     EXPECT_EQ(obok().size(), 1);
@@ -242,7 +245,7 @@ TEST_F(Magazyn, FilesKeptAsideNeverReplaceEachOther) {
     ZegarTestowy zegar(QDateTime(QDate(2026, 12, 16), QTime(11, 30, 5), Qt::UTC));
     for (int i = 0; i < 3; ++i) {
         zapiszPlik(sciezka(), QByteArray("zepsuty ") + QByteArray::number(i));
-        MagazynUstawien m(sciezka());
+        MagazynUstawien m(sciezka(), zegar);
     }
     QStringList nazwy = obok();
     nazwy.sort();
@@ -262,6 +265,7 @@ TEST_F(Magazyn, AnUnreadableFileThatCannotBeMovedAsideIsNeverOverwritten) {
     EXPECT_EQ(dziennik.linie().size(), 1);
 
     m.setString(QStringLiteral("bars"), QStringLiteral("styl"));
+    m.zapiszTeraz();
     EXPECT_EQ(m.stringForKey(QStringLiteral("styl")), QStringLiteral("bars"));
     EXPECT_EQ(odczytajPlik(sciezka), zepsuty);
     ASSERT_EQ(dziennik.linie().size(), 2);
@@ -274,6 +278,7 @@ TEST_F(Magazyn, AFailedWriteIsLoggedAndTheValueStaysInMemory) {
     PrzechwytDziennika dziennik;
     MagazynUstawien m(katalog_.filePath(QStringLiteral("zajete/ustawienia.json")));
     m.setDouble(0.8, QStringLiteral("przygaszanie.alfa"));
+    m.zapiszTeraz();
     EXPECT_DOUBLE_EQ(m.doubleForKey(QStringLiteral("przygaszanie.alfa")), 0.8);
     ASSERT_EQ(dziennik.linie().size(), 1);
     EXPECT_TRUE(dziennik.linie().front().startsWith(QStringLiteral("Tandorn: ")));
@@ -282,6 +287,7 @@ TEST_F(Magazyn, AFailedWriteIsLoggedAndTheValueStaysInMemory) {
 TEST_F(Magazyn, TheFileIsReadableJson) {
     MagazynUstawien m(sciezka());
     m.setString(QStringLiteral("wave"), QStringLiteral("styl"));
+    m.zapiszTeraz();
     const QJsonDocument json = QJsonDocument::fromJson(odczytajPlik(sciezka()));
     EXPECT_EQ(json.object().value(QStringLiteral("styl")).toString(), QStringLiteral("wave"));
 }
@@ -296,9 +302,6 @@ TEST(MagazynStandardowy, LivesUnderXdgConfigHomeOrHomeConfig) {
     EXPECT_EQ(MagazynUstawien::sciezkaStandardowa(),
               QDir::homePath() + QStringLiteral("/.config/Tandorn/ustawienia.json"));
     qputenv("XDG_CONFIG_HOME", dawne);
-
-    EXPECT_EQ(&MagazynUstawien::standardowy(), &MagazynUstawien::standardowy());
-    EXPECT_EQ(MagazynUstawien::standardowy().sciezka(), MagazynUstawien::sciezkaStandardowa());
 }
 
 } // namespace

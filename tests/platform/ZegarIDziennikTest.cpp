@@ -7,18 +7,25 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
-TEST(Zegar, TestClockReplacesAndRestoresTheSystemClock) {
-    const double przed = platforma::sekundyMonotoniczne();
-    {
-        ZegarTestowy zegar(QDateTime(QDate(2030, 5, 1), QTime(8, 0), Qt::UTC), 5.0);
-        EXPECT_DOUBLE_EQ(platforma::sekundyMonotoniczne(), 5.0);
-        zegar.przesun(86400.0);
-        EXPECT_DOUBLE_EQ(platforma::sekundyMonotoniczne(), 86405.0);
-        EXPECT_EQ(platforma::teraz(), QDateTime(QDate(2030, 5, 2), QTime(8, 0), Qt::UTC));
-    }
-    EXPECT_GE(platforma::sekundyMonotoniczne(), przed);
+TEST(Zegar, TestClockMovesOnlyWhenToldAndTheSystemClockRuns) {
+    ZegarTestowy zegar(QDateTime(QDate(2030, 5, 1), QTime(8, 0), Qt::UTC), 5.0);
+    const platforma::Zegar& z = zegar;
+    EXPECT_DOUBLE_EQ(z.monotoniczne(), 5.0);
+    zegar.przesun(86400.0);
+    EXPECT_DOUBLE_EQ(z.monotoniczne(), 86405.0);
+    EXPECT_EQ(z.teraz(), QDateTime(QDate(2030, 5, 2), QTime(8, 0), Qt::UTC));
+    // Setting the wall clock back leaves the monotonic clock alone.
+    zegar.przesun(-60.0);
+    EXPECT_DOUBLE_EQ(z.monotoniczne(), 86405.0);
+
+    const platforma::Zegar& system = platforma::zegarSystemu();
+    const double przed = system.monotoniczne();
+    EXPECT_GE(system.monotoniczne(), przed);
+    EXPECT_LE(std::abs(system.teraz().secsTo(QDateTime::currentDateTimeUtc())), 1);
 }
 
 TEST(Dziennik, CaptureReceivesFormattedLines) {

@@ -119,6 +119,12 @@ void SerwerTestowy::wstrzymaj() {
     }
 }
 
+void SerwerTestowy::wznow() {
+    if (zyje(pid_)) {
+        kill(pid_, SIGCONT);
+    }
+}
+
 std::optional<QString> SerwerTestowy::pactl(const QStringList& argumenty) const {
     QProcess p;
     p.setProcessEnvironment(srodowisko());

@@ -25,6 +25,7 @@ public:
     bool uruchom(QString* powod);
     void zabij();
     void wstrzymaj(); // SIGSTOP: the server hangs without going away
+    void wznow();     // SIGCONT
     pid_t pid() const { return pid_; }
 
     // Runs pactl against this server; gives its standard output, or an empty

@@ -27,12 +27,8 @@ protected:
         QString powod;
         ASSERT_TRUE(serwer.uruchom(&powod)) << powod.toStdString();
         ASSERT_EQ(kontrola.polacz(), 0);
-        ustawSprzetAudio(&sprzet);
     }
-    void TearDown() override {
-        silnik.reset();
-        ustawSprzetAudio(nullptr);
-    }
+    void TearDown() override { silnik.reset(); }
 
     // Waits until the ring has taken `ile` more samples.
     bool czekajNaProbki(std::uint64_t ile, int ms = 5000) {
@@ -55,14 +51,15 @@ protected:
     }
 
     int najglosniejszePasmo() {
-        const float* poziomy = silnik->poziomyDla(sekundyMonotoniczne());
+        const float* poziomy = silnik->poziomyDla(sekundyMonotoniczneSystemu());
         return static_cast<int>(std::max_element(poziomy, poziomy + silnik::LICZBA_PASM) - poziomy);
     }
 
     SerwerTestowy serwer;
     PetlaPulse kontrola;
     SprzetPulse sprzet;
-    std::unique_ptr<TDSilnik> silnik = std::make_unique<TDSilnik>();
+    std::unique_ptr<TDSilnik> silnik =
+        std::make_unique<TDSilnik>(&sprzet, platforma::zegarSystemu());
 };
 
 } // namespace
@@ -81,8 +78,8 @@ TEST_F(SilnikPulseTest, ZwyklyTapChwytaSinusa1kHz) {
     EXPECT_GT(silnik->rdzen().pierscien.kotwicaNr(), kotwice + 50);
     const auto nowa = silnik->rdzen().pierscien.kotwica(silnik->rdzen().pierscien.kotwicaNr());
     // Anchors carry capture times of the host clock, just behind now.
-    EXPECT_LT(nowa.czas, sekundyMonotoniczne());
-    EXPECT_GT(nowa.czas, sekundyMonotoniczne() - 0.5);
+    EXPECT_LT(nowa.czas, sekundyMonotoniczneSystemu());
+    EXPECT_GT(nowa.czas, sekundyMonotoniczneSystemu() - 0.5);
     EXPECT_TRUE(silnik->slychac());
     EXPECT_TRUE(silnik->wyjscieGra());
 

@@ -225,13 +225,14 @@ TEST_F(SprzetPulseTest, TapOdtwarzaczyPrzenosiStrumienieIOddajeJePoKoncu) {
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return wszystkieNa(gracz.pid(), QStringLiteral("proba"), 2); }, 2000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !odbiornik(kontrola, prywatny).has_value(); }, 2000));
-    QTest::qWait(1000);
+    QTest::qWait(500);
     // Not a rule (nothing asserted): how long the default sink went silent
     // while the streams came back.
     const auto oddanie = domyslne.zabierz();
     std::cout << "[ pomiar ] hand-back: longest silence on the default sink "
               << najdluzszaCisza(oddanie, 48000) * 1000 << " ms\n";
-    EXPECT_GT(amplitudaTonu(domyslne.nagraj(0.3), 1000, 48000), 0.05);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return amplitudaTonu(domyslne.nagraj(0.3), 1000, 48000) > 0.05; }, 3000));
 }
 
 TEST_F(SprzetPulseTest, OdbiornikZabitegoPrzebieguZnikaPrzyStarcie) {

@@ -34,12 +34,17 @@ public:
 
     // A settings object as at start-up: a fresh store over the same file, then loading.
     Ustawienia& uruchom() {
+        // The previous run ends first: its store writes what it still holds.
+        ustawienia_.reset();
+        magazyn_.reset();
         magazyn_ = std::make_unique<platforma::MagazynUstawien>(sciezka());
         ustawienia_ = std::make_unique<Ustawienia>(*magazyn_);
         return *ustawienia_;
     }
 
-    QByteArray plik() const {
+    // The file once everything is written.
+    QByteArray plik() {
+        magazyn_->zapiszTeraz();
         QFile f(sciezka());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }

@@ -2,6 +2,8 @@
 
 #include "Tandorn/platform/TekstGeometrii.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -246,10 +248,44 @@ TEST_F(UstawieniaTest, CustomColoursAndTheSelectedPalette) {
     EXPECT_EQ(&u.paletaWybrana(), &Konfig::palety()[2]);
 }
 
-TEST(UstawieniaWspolne, OneInstanceOverTheStandardStore) {
-    EXPECT_EQ(&Ustawienia::wspolne(), &Ustawienia::wspolne());
-    EXPECT_EQ(&Ustawienia::magazyn(), &platforma::MagazynUstawien::standardowy());
-    EXPECT_EQ(&Ustawienia::wspolne().d(), &Ustawienia::magazyn());
+} // namespace
+
+namespace {
+
+// Dragging an equalizer slider: 40 steps of the same band, as the panel sends them.
+void czterdziesciKrokow(Ustawienia& u) {
+    for (int i = 1; i <= 40; ++i) {
+        u.ustawPasmo(4, -12.0 + 0.5 * i);
+    }
+}
+
+TEST(UstawieniaZapisWTle, FortyEqualizerStepsAreOneWrite) {
+    MagazynTymczasowy m;
+    Ustawienia& u = m.uruchom();
+    czterdziesciKrokow(u);
+    // Nothing is written on the main thread while the slider moves...
+    EXPECT_EQ(m.magazyn().liczbaZapisow(), 0);
+    EXPECT_TRUE(m.magazyn().czekaNaZapis());
+    // ...and one write takes all of it once the steps stop.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.magazyn().liczbaZapisow() == 1; }, 5000));
+    QTest::qWait(platforma::MagazynUstawien::opoznienieZapisu + 100);
+    EXPECT_EQ(m.magazyn().liczbaZapisow(), 1);
+    EXPECT_FALSE(m.magazyn().czekaNaZapis());
+    platforma::MagazynUstawien naDysku(m.sciezka());
+    EXPECT_EQ(naDysku.arrayForKey(K::korektorDb)->at(4).toDouble(), 8.0);
+    EXPECT_EQ(naDysku.stringForKey(K::korektorUstawienie), QStringLiteral("wlasne"));
+}
+
+TEST(UstawieniaZapisWTle, AnOrderlyQuitRightAfterTheStepsLosesNothing) {
+    MagazynTymczasowy m;
+    Ustawienia& u = m.uruchom();
+    czterdziesciKrokow(u);
+    u.setStyl(Styl::led);
+    // The next launch: the store of this one is destroyed first, with no time
+    // for its timer, as at quit.
+    Ustawienia& potem = m.uruchom();
+    EXPECT_EQ(potem.korektorDb()[4], 8.0);
+    EXPECT_EQ(potem.styl(), Styl::led);
 }
 
 } // namespace

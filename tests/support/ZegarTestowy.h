@@ -4,16 +4,13 @@
 
 #include <atomic>
 
-// A clock that stands still until the test moves it. Installed for its
-// lifetime, so rules that span seconds or days are tested without sleeping.
+// A clock that stands still until the test moves it, handed to the objects
+// under test, so rules that span seconds or days are tested without sleeping.
 class ZegarTestowy final : public platforma::Zegar {
 public:
     explicit ZegarTestowy(QDateTime poczatek = QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC),
                           double monotoniczny = 1000.0)
-        : sciana_(poczatek), monotoniczny_(monotoniczny) {
-        platforma::ustawZegar(this);
-    }
-    ~ZegarTestowy() override { platforma::ustawZegar(nullptr); }
+        : sciana_(poczatek), monotoniczny_(monotoniczny) {}
 
     QDateTime teraz() const override { return sciana_; }
     double monotoniczne() const override { return monotoniczny_.load(); }

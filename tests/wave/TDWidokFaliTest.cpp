@@ -1,5 +1,6 @@
 #include "Tandorn/wave/TDWidokFali.h"
 
+#include "Tandorn/engine/SilnikFali.h"
 #include "tests/support/ZegarTestowy.h"
 
 #include <QSignalSpy>
@@ -19,6 +20,7 @@ protected:
     float poziom = 0;
 
     Widok() {
+        widok.setZegar(zegar);
         widok.setZrodloPoziomow([this](double, bool, float* p) { std::fill(p, p + 64, poziom); });
     }
 
@@ -222,19 +224,19 @@ TEST_F(Widok, MaksFpsZmieniaZakresIstniejacegoTaktu) {
     EXPECT_LE(widok.takt()->klatekNaSekunde(), 20);
 }
 
-TEST_F(Widok, DomyslnieCzytaWspolnySilnik) {
-    // Without a source of its own the view reads the shared engine, which is silent
-    // while it does not capture.
+TEST_F(Widok, BezZrodlaCichoZSilnikaJegoPoziomy) {
+    // An engine that does not capture gives silence through its source.
+    TDSilnik silnik(nullptr, zegar);
     TDWidokFali zSilnika;
     zSilnika.resize(200, 50);
+    zSilnika.setZrodloPoziomow(TDWidokFali::zSilnika(silnik));
     zSilnika.klatkaReczna(1.0 / 60, 1000);
     EXPECT_TRUE(pasmafali::wygaslo(zSilnika.pasma(), zSilnika.liczbaPasm()));
-    // A shared source replaces it for every view without its own; an empty one
-    // returns to the engine.
-    TDWidokFali::ustawZrodloWspolne([](double, bool, float* p) { std::fill(p, p + 64, 1.0f); });
+    zSilnika.setZrodloPoziomow([](double, bool, float* p) { std::fill(p, p + 64, 1.0f); });
     zSilnika.klatkaReczna(1.0 / 60, 1000.02);
     EXPECT_GT(zSilnika.pasma().v[0], 0.4f);
-    TDWidokFali::ustawZrodloWspolne({});
+    // Without a source the view falls silent.
+    zSilnika.setZrodloPoziomow({});
     zSilnika.klatkaReczna(0.25, 1000.3);
     EXPECT_LT(zSilnika.pasma().v[0], 0.1f);
 }

@@ -134,7 +134,7 @@ TEST(GeometriaUchwytow, KazdyRogToLukDoPunktu) {
 
 QImage obrazUchwytow(UchwytyRogow& u) {
     return pomoc::obraz(
-        QSizeF(120, 80), 2, [&](QPainter& p) { u.malujDo(p); }, Qt::black);
+        QSizeF(120, 80), 2, [&](QPainter& p) { u.malujDo(p, 2); }, Qt::black);
 }
 
 TEST(UchwytyRogow, AktywnyRogJasnyPozostaleBlade) {
@@ -165,7 +165,7 @@ TEST(UchwytyRogow, AktywnyRogJasnyPozostaleBlade) {
         u.setAktywny(aktywny);
         arkusz.dodaj(aktywny ? QStringLiteral("aktywny %1").arg(*aktywny)
                              : QStringLiteral("bez aktywnego"),
-                     pomoc::obraz(QSizeF(120, 80), 2, [&](QPainter& p) { u.malujDo(p); }));
+                     pomoc::obraz(QSizeF(120, 80), 2, [&](QPainter& p) { u.malujDo(p, 2); }));
     }
     arkusz.zapisz(QStringLiteral("uchwyty"), 3);
 }

@@ -368,6 +368,17 @@ TEST(PrzyciskWidzetu, PrawyPrzyciskTrafiaDoWidokuZaNim) {
     EXPECT_EQ(s.akcje, 0);
 }
 
+TEST(PrzyciskWidzetu, PasekPodMalymPrzyciskiemNalezyDoWidokuZaNim) {
+    Scena s;
+    s.b->setRodzaj(maly);
+    s.b->ustawRamke(QRectF(100, 50, 22, 16));
+    s.wcisnij(QPoint(110, 67)); // one point below the frame, over the dot's strip
+    EXPECT_FALSE(s.b->wcisniety());
+    EXPECT_EQ(s.tlo.klikniecia, 1);
+    s.pusc(QPoint(110, 67));
+    EXPECT_EQ(s.akcje, 0);
+}
+
 TEST(PrzyciskWidzetu, DostepnoscToPrzyciskZAkcjaNacisniecia) {
     PrzyciskWidzetu b;
     b.setAccessibleName(QStringLiteral("Play"));

@@ -5,6 +5,7 @@
 #include "Tandorn/widget/Suwak.h"
 #include "Tandorn/widget/WidokObrazu.h"
 #include "tests/widget/Mysz.h"
+#include "tests/widget/OpisUkladu.h"
 #include "tests/widget/WidokFixture.h"
 
 using namespace widzet;
@@ -42,6 +43,23 @@ TEST_F(WidokTresc, NothingPlaying) {
     EXPECT_TRUE(w.okladka()->obraz().isNull());
     EXPECT_TRUE(w.podpowiedz()->isHidden());
     obraz("nicNieGra");
+}
+
+TEST_F(WidokTresc, TheFirstRefreshOnlyAsksForALayoutPass) {
+    zOdczytem();
+    QWidget host;
+    host.resize(520, 180);
+    WidokWidzetu w(*stan, QRectF(0, 0, 520, 180), &host);
+    EXPECT_TRUE(w.kluczUkladu().isEmpty());
+    EXPECT_TRUE(w.tytul()->tekst().isEmpty());
+    EXPECT_TRUE(w.podpowiedz()->isHidden());
+    for (IdPrzycisku id : wszystkiePrzyciski) {
+        EXPECT_TRUE(w.przycisk(id)->isHidden());
+    }
+    przetworz();
+    EXPECT_EQ(w.kluczUkladu(), QStringLiteral("false|false"));
+    EXPECT_EQ(w.tytul()->tekst(), QStringLiteral("Harvest Moon <b>Live</b> & more"));
+    EXPECT_FALSE(w.przycisk(IdPrzycisku::graj)->isHidden());
 }
 
 TEST_F(WidokTresc, AnIdlePlayerNamesItself) {
@@ -149,6 +167,17 @@ TEST_F(WidokTresc, ButtonsCommandThePlayerAndCallTheShell) {
     EXPECT_EQ(w.przyciskKorektora(), w.przycisk(IdPrzycisku::korektor));
     EXPECT_EQ(zamkniecia, 1);
 
+    // Accessibility names and tooltips from the string tables.
+    EXPECT_EQ(w.przycisk(IdPrzycisku::graj)->accessibleName(),
+              platforma::tekst(QStringLiteral("widzet.grajPauza")));
+    EXPECT_EQ(w.pasek()->accessibleName(), platforma::tekst(QStringLiteral("widzet.postep")));
+    EXPECT_EQ(w.glos()->accessibleName(), platforma::tekst(QStringLiteral("widzet.glosnosc")));
+    EXPECT_EQ(w.przycisk(IdPrzycisku::korektor)->toolTip(),
+              platforma::tekst(QStringLiteral("widzet.korektor")));
+    EXPECT_EQ(w.przycisk(IdPrzycisku::zamknij)->toolTip(),
+              platforma::tekst(QStringLiteral("widzet.zamknijPodpowiedz")));
+    EXPECT_TRUE(w.przycisk(IdPrzycisku::graj)->toolTip().isEmpty());
+
     EXPECT_EQ(w.przycisk(IdPrzycisku::przygaszanie)->symbol(),
               QStringLiteral("circle.lefthalf.filled"));
     kliknij(w.przycisk(IdPrzycisku::przygaszanie));
@@ -205,6 +234,8 @@ TEST_F(WidokTresc, StyleNoneChangesTheLayoutKindOtherStylesOnlyTheWave) {
     EXPECT_FALSE(w.fala()->aktywny());
     EXPECT_EQ(w.fala()->styl(), 1) << "the hidden wave keeps its style";
     EXPECT_EQ(w.rozmiarMin(), QSizeF(320, 70));
+    // Without a wave the hint sits in a 36-point strip 12 from the sides, 8 above the bottom.
+    EXPECT_EQ(opis::r(w.podpowiedz()->ramka()), opis::r(QRectF(12, 180 - 44, 520 - 24, 36)));
     obraz("bezFali");
 }
 

@@ -1,21 +1,19 @@
-#include "Tandorn/app/Aktualizacje.h"
+#include "Tandorn/app/CzasStartu.h"
 #include "Tandorn/app/Delegat.h"
 #include "Tandorn/app/ElementyPowloki.h"
 #include "Tandorn/app/JednaInstancja.h"
 #include "Tandorn/app/Kompozytor.h"
-#include "Tandorn/app/PlatformaLinux.h"
+#include "Tandorn/app/KorzenAplikacji.h"
 #include "Tandorn/app/Wyswietlacz.h"
-#include "Tandorn/nowplaying/SilnikProcesu.h"
-#include "Tandorn/nowplaying/Stan.h"
-#include "Tandorn/platform/OtwieranieAdresow.h"
 #include "Tandorn/platform/Zegar.h"
-#include "Tandorn/settings/Ustawienia.h"
+#include "Tandorn/widget/WidokWidzetu.h"
 
 #include <QApplication>
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    const double start = platforma::sekundyMonotoniczneSystemu();
     if (const auto blad = wyswietlacz::przygotuj()) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(*blad));
         return 1;
@@ -32,17 +30,20 @@ int main(int argc, char** argv) {
         return *status;
     }
 
-    // Made in order, torn down in reverse when main returns.
-    const PlatformaLinux platforma;
-    Ustawienia& ustawienia = Ustawienia::wspolne();
-    Stan stan(ustawienia, silnikProcesu());
+    // Made in order, torn down in reverse when main returns: the services and
+    // state objects first (see KorzenAplikacji.h), the shell after them.
+    KorzenAplikacji korzen;
     Kompozytor kompozytor;
-    Delegat delegat(stan, ustawienia, Aktualizacje::wspolne(), platforma::zegar(), kompozytor);
+    Delegat delegat(korzen.stan(), korzen.ustawienia(), korzen.aktualizacje(),
+                    korzen.uslugi().zegar, kompozytor);
     // The tray item, the menu and the popovers hook into the delegate.
-    ElementyPowloki elementy(stan, Aktualizacje::wspolne(), platforma::otwieraczAdresow(),
-                             platforma::zegar(), ElementyPowloki::dzialaniaDelegata(delegat));
+    ElementyPowloki elementy(korzen.stan(), korzen.aktualizacje(), korzen.uslugi().adresy,
+                             korzen.uslugi().zegar, ElementyPowloki::dzialaniaDelegata(delegat));
     elementy.podlacz(delegat);
     instancja.naPonowneOtwarcie = [&delegat] { delegat.ponowneOtwarcie(); };
     delegat.poUruchomieniu();
+    if (delegat.widok()) {
+        czas_startu::mierz(*delegat.widok(), start);
+    }
     return QApplication::exec();
 }

@@ -4,14 +4,12 @@ namespace platforma::mpris {
 
 OdtwarzaczeMpris::OdtwarzaczeMpris()
     : rejestr_(std::make_unique<RejestrMpris>()),
-      uruchamiacz_(std::make_unique<UruchamiaczMpris>(rejestr_->adresy())) {
-    ustawRejestrAplikacji(rejestr_.get());
-    ustawUruchamiaczSkryptow(uruchamiacz_.get());
-}
+      uruchamiacz_(std::make_unique<UruchamiaczMpris>(rejestr_->adresy())) {}
 
 OdtwarzaczeMpris::~OdtwarzaczeMpris() {
-    ustawUruchamiaczSkryptow(nullptr);
-    ustawRejestrAplikacji(nullptr);
+    // The runner reads the registry's table of addressed names: it goes first.
+    uruchamiacz_.reset();
+    rejestr_.reset();
 }
 
 } // namespace platforma::mpris

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-// The players' platform services on Linux, made together and installed as
-// the process's running-applications registry and script runner while this
-// object lives. Make it on the main thread once the application object
-// exists and before the state object; keep it for the whole process, since
-// the script thread may run a script at any moment until the process ends.
+// The players' platform services on Linux, made together: the
+// running-applications registry and the script runner that addresses the
+// players the registry knows. Make it on the main thread once the application
+// object exists and before anything that is handed either service; the script
+// thread that uses the runner must be joined before this object goes.
 namespace platforma::mpris {
 
 class OdtwarzaczeMpris {

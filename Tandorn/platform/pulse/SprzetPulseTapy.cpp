@@ -144,23 +144,28 @@ void SprzetPulse::przeniesDoTapu(IdObiektuAudio tap) {
     t.przenosi = true;
     auto* przenosiny = new Przenosiny{&petla_, [this, tap] { przejmij(tap); }};
     const ObrazSerwera obraz = petla_.obraz();
+    int wyslane = 0;
     {
+        // The answers count down on the loop's thread once the lock is
+        // let go; the last one frees the record, so only `wyslane` is read
+        // afterwards.
         PetlaPulse::Blokada b(petla_);
         for (const auto& [indeks, w] : obraz.wejscia) {
             if (t.pidy.count(w.pid) && w.odbiornik != t.indeksOdbiornika &&
                 !t.przeniesione.count(w.indeks)) {
-                const bool wyslane = petla_.wyslij([&](pa_context* c) {
+                const bool ok = petla_.wyslij([&](pa_context* c) {
                     return pa_context_move_sink_input_by_index(c, w.indeks, t.indeksOdbiornika,
                                                                naPrzeniesienie, przenosiny);
                 });
-                if (wyslane) {
+                if (ok) {
+                    ++wyslane;
                     ++przenosiny->zostalo;
                     t.przeniesione.emplace(w.indeks, w.odbiornik);
                 }
             }
         }
     }
-    if (przenosiny->zostalo == 0) {
+    if (wyslane == 0) {
         // Nothing to move: the private sink already has all there is.
         delete przenosiny;
         przejmij(tap);

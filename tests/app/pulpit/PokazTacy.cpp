@@ -16,6 +16,7 @@
 #include "Tandorn/settings/Ustawienia.h"
 #include "Tandorn/wave/TDWidokFali.h"
 #include "tests/nowplaying/AtrapaSilnika.h"
+#include "tests/nowplaying/UslugiTestowe.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -53,19 +54,15 @@ int main(int argc, char** argv) {
     platforma::MagazynUstawien magazyn(QString::fromLocal8Bit(argv[1]));
     Ustawienia ustawienia(magazyn);
     AtrapaSilnika silnik;
-    Stan stan(ustawienia, silnik);
+    UslugiTestowe uslugi;
+    Stan stan(ustawienia, silnik, uslugi);
     Serwer serwer;
     KonfiguracjaAktualizacji k;
     k.adresPliku = QStringLiteral("https://127.0.0.1:1/version.json");
-    Aktualizacje aktualizacje(magazyn, serwer, k);
+    Aktualizacje aktualizacje(magazyn, serwer, platforma::zegarSystemu(), k);
     WypiszAdresy adresy;
 
     bool gra = false;
-    TDWidokFali::ustawZrodloWspolne([&gra](double czas, bool, float* poziomy) {
-        for (int i = 0; i < 64; ++i) {
-            poziomy[i] = gra ? static_cast<float>(0.5 + 0.45 * std::sin(czas * 7 + i * 0.4)) : 0.0f;
-        }
-    });
 
     DzialaniaPowloki d;
     d.poZmianieStanu = [] { wypisz(QStringLiteral("poZmianieStanu")); };
@@ -73,8 +70,13 @@ int main(int argc, char** argv) {
         wypisz(QStringLiteral("zakoncz"));
         QCoreApplication::quit();
     };
-    ElementyPowloki elementy(stan, aktualizacje, adresy, platforma::zegar(), std::move(d));
+    ElementyPowloki elementy(stan, aktualizacje, adresy, platforma::zegarSystemu(), std::move(d));
     elementy.utworzElementStatusu();
+    elementy.status()->ustawZrodloPoziomow([&gra](double czas, bool, float* poziomy) {
+        for (int i = 0; i < 64; ++i) {
+            poziomy[i] = gra ? static_cast<float>(0.5 + 0.45 * std::sin(czas * 7 + i * 0.4)) : 0.0f;
+        }
+    });
 
     WejsciePaska w;
     auto odswiez = [&] { elementy.status()->odswiezPasek(w); };

@@ -3,6 +3,12 @@
 // process id. The item appears in the tray, its menu opens on a click, an
 // entry acts, and the wave's picture moves while the (synthetic) sound plays.
 
+#include "tests/app/pulpit/ObserwatorSni.h"
+#include "tests/mpris/BusSesji.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -333,6 +339,100 @@ TEST_F(PulpitTest, WithoutATrayHostItRunsAndTheItemAppearsWithTheHost) {
         10000));
     EXPECT_EQ(zapytaj(program, "ile", QStringLiteral("obrazy")),
               QStringLiteral("obrazy 0 widoczna 1"));
+    program.write("koniec\n");
+    EXPECT_TRUE(program.waitForFinished(5000));
+}
+
+// One entry of a dbusmenu layout: its id, label and children.
+struct WezelMenu {
+    int id = 0;
+    QString etykieta;
+    QString typ;
+    QList<WezelMenu> dzieci;
+};
+
+WezelMenu czytajWezel(const QDBusArgument& arg) {
+    WezelMenu w;
+    arg.beginStructure();
+    QVariantMap wlasciwosci;
+    arg >> w.id >> wlasciwosci;
+    w.etykieta = wlasciwosci.value(QStringLiteral("label")).toString();
+    w.typ = wlasciwosci.value(QStringLiteral("type")).toString();
+    arg.beginArray();
+    while (!arg.atEnd()) {
+        QDBusVariant dziecko;
+        arg >> dziecko;
+        w.dzieci << czytajWezel(dziecko.variant().value<QDBusArgument>());
+    }
+    arg.endArray();
+    arg.endStructure();
+    return w;
+}
+
+TEST_F(PulpitTest, StatusNotifierHostGetsTheItemAndItsMenuOverDBus) {
+    ASSERT_FALSE(bus_sesji::adres().isEmpty());
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    ObserwatorSni obserwator;
+    ASSERT_TRUE(obserwator.zarejestruj(bus)) << bus.lastError().message().toStdString();
+    srodowisko.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_sesji::adres());
+
+    const QString magazyn = dom.filePath(QStringLiteral("ustawienia.json"));
+    QProcess& program = uruchom(QStringLiteral(TANDORN_POKAZ_TACY), {magazyn});
+    EXPECT_EQ(zapytaj(program, "", QStringLiteral("gotowy")), QStringLiteral("gotowy 1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !obserwator.elementy().isEmpty(); }, 10000));
+    const QString usluga = obserwator.elementy().first();
+
+    // The item's menu, as a host reads it: AboutToShow, then the layout.
+    QDBusMessage wlasciwosc = QDBusMessage::createMethodCall(
+        usluga, QStringLiteral("/StatusNotifierItem"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    wlasciwosc << QStringLiteral("org.kde.StatusNotifierItem") << QStringLiteral("Menu");
+    const QDBusMessage menuOdp = bus.call(wlasciwosc, QDBus::Block, 5000);
+    ASSERT_EQ(menuOdp.type(), QDBusMessage::ReplyMessage) << menuOdp.errorMessage().toStdString();
+    const QString sciezkaMenu = menuOdp.arguments()
+                                    .value(0)
+                                    .value<QDBusVariant>()
+                                    .variant()
+                                    .value<QDBusObjectPath>()
+                                    .path();
+    ASSERT_FALSE(sciezkaMenu.isEmpty());
+    const auto wywolaj = [&](const QString& metoda, const QVariantList& argumenty) {
+        QDBusMessage m = QDBusMessage::createMethodCall(
+            usluga, sciezkaMenu, QStringLiteral("com.canonical.dbusmenu"), metoda);
+        m.setArguments(argumenty);
+        return bus.call(m, QDBus::Block, 5000);
+    };
+    wywolaj(QStringLiteral("AboutToShow"), {0});
+    const QDBusMessage uklad = wywolaj(QStringLiteral("GetLayout"), {0, -1, QStringList{}});
+    ASSERT_EQ(uklad.type(), QDBusMessage::ReplyMessage) << uklad.errorMessage().toStdString();
+    const WezelMenu korzen = czytajWezel(uklad.arguments().value(1).value<QDBusArgument>());
+    QStringList etykiety;
+    int jedenPulpit = -1;
+    for (const WezelMenu& w : korzen.dzieci) {
+        etykiety << (w.typ == QLatin1String("separator") ? QStringLiteral("--") : w.etykieta);
+        if (w.etykieta == QLatin1String("Stay on One Desktop")) {
+            jedenPulpit = w.id;
+        }
+    }
+    EXPECT_EQ(etykiety.first(), QStringLiteral("Hide Widget")) << etykiety.join(u'|').toStdString();
+    EXPECT_EQ(etykiety.last(), QStringLiteral("Quit Tandorn"));
+    EXPECT_EQ(etykiety.size(), 14) << etykiety.join(u'|').toStdString();
+    ASSERT_GE(jedenPulpit, 0);
+
+    // The host reports a click on an entry: its action runs.
+    const QDBusMessage zdarzenie =
+        wywolaj(QStringLiteral("Event"),
+                {jedenPulpit, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
+    EXPECT_EQ(zdarzenie.type(), QDBusMessage::ReplyMessage)
+        << zdarzenie.errorMessage().toStdString();
+    zapytaj(program, "", QStringLiteral("poZmianieStanu"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QFile f(magazyn);
+            return f.open(QIODevice::ReadOnly) && f.readAll().contains("\"jedenPulpit\": true");
+        },
+        5000));
+
     program.write("koniec\n");
     EXPECT_TRUE(program.waitForFinished(5000));
 }

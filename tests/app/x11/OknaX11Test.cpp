@@ -39,10 +39,19 @@ public:
         }
     }
     const QString& okno() const { return okno_; }
+    // The window's states once the window manager has taken it in (above is
+    // there), or what they are after 5 s.
     QString wlasciwosci() const {
-        return ekran_.wynik(QStringLiteral("xprop"),
-                            {QStringLiteral("-id"), okno_, QStringLiteral("_NET_WM_STATE"),
-                             QStringLiteral("_NET_WM_DESKTOP"), QStringLiteral("WM_HINTS")});
+        QString w;
+        (void)QTest::qWaitFor(
+            [&] {
+                w = ekran_.wynik(QStringLiteral("xprop"),
+                                 {QStringLiteral("-id"), okno_, QStringLiteral("_NET_WM_STATE"),
+                                  QStringLiteral("_NET_WM_DESKTOP"), QStringLiteral("WM_HINTS")});
+                return w.contains(QStringLiteral("_NET_WM_STATE_ABOVE"));
+            },
+            5000);
+        return w;
     }
 
 private:
@@ -95,19 +104,25 @@ void rogiOkna(bool kompozytor, const QString& nazwa) {
     ASSERT_TRUE(tlo.waitForReadyRead(10000));
     TandornNaX11 tandorn(ekran, false);
     ASSERT_FALSE(tandorn.okno().isEmpty());
-    QTest::qWait(500);
-    const QRect r = ekran.ramka(tandorn.okno());
-    const QImage zrzut = ekran.zrzut(nazwa);
+    const QColor pulpit(40, 120, 60);
+    QRect r;
+    QImage zrzut;
+    // Once the widget is drawn (its middle is not the desktop).
+    (void)QTest::qWaitFor(
+        [&] {
+            r = ekran.ramka(tandorn.okno());
+            zrzut = ekran.zrzut(nazwa);
+            return !zrzut.isNull() && zrzut.pixelColor(r.left() - 4, r.top() + 1) == pulpit &&
+                   zrzut.pixelColor(r.left() + 40, r.top() + 40) != pulpit;
+        },
+        5000);
     ASSERT_FALSE(zrzut.isNull());
-    const QColor pulpit = zrzut.pixelColor(r.left() - 4, r.top() + 1);
-    EXPECT_EQ(pulpit, QColor(40, 120, 60));
+    EXPECT_EQ(zrzut.pixelColor(r.left() - 4, r.top() + 1), pulpit);
     EXPECT_EQ(zrzut.pixelColor(r.left() + 1, r.top() + 1), pulpit);
     EXPECT_EQ(zrzut.pixelColor(r.right() - 1, r.bottom() - 1),
               zrzut.pixelColor(r.right() + 4, r.bottom() - 1));
-    if (!kompozytor) {
-        // The window itself is there, outside the rounded corners.
-        EXPECT_NE(zrzut.pixelColor(r.left() + 40, r.top() + 40), pulpit);
-    }
+    // The widget itself is there, inside the rounded corners.
+    EXPECT_NE(zrzut.pixelColor(r.left() + 40, r.top() + 40), pulpit);
 }
 
 TEST(OknaX11, TranslucentCornersWithACompositor) {
@@ -143,6 +158,33 @@ TEST(OknaX11, TheCaptionLetsAClickThroughToTheWindowBelow) {
                 {QStringLiteral("mousemove"), QString::number(srodek.x()),
                  QString::number(srodek.y()), QStringLiteral("click"), QStringLiteral("1")});
     EXPECT_EQ(linia(), QStringLiteral("klik %1 %2").arg(srodek.x()).arg(srodek.y()));
+}
+
+} // namespace
+
+namespace {
+
+// The window's own shape: the rounded mask is there without a compositor and
+// goes when one starts, and comes back when it stops.
+TEST(OknaX11, TheMaskFollowsTheCompositorStartingAndStopping) {
+    EkranX11 ekran(false);
+    ASSERT_TRUE(ekran.gotowy());
+    TandornNaX11 tandorn(ekran, false);
+    ASSERT_FALSE(tandorn.okno().isEmpty());
+    const auto ksztalt = [&] {
+        return ekran.wynik(QStringLiteral("xwininfo"),
+                           {QStringLiteral("-shape"), QStringLiteral("-id"), tandorn.okno()});
+    };
+    const QString maska = QStringLiteral("Window shape extents");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ksztalt().contains(maska); }, 5000))
+        << qPrintable(ksztalt());
+    QProcess& kompozytor = ekran.uruchom(QStringLiteral("xcompmgr"), {}, ekran.srodowisko());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ksztalt().contains(maska); }, 5000))
+        << qPrintable(ksztalt());
+    kompozytor.terminate();
+    ASSERT_TRUE(kompozytor.waitForFinished(3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ksztalt().contains(maska); }, 5000))
+        << qPrintable(ksztalt());
 }
 
 } // namespace

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         return QApplication::exec();
     }
     Kompozytor kompozytor;
-    NapisEkranowy napis(platforma::zegar(), kompozytor);
+    NapisEkranowy napis(platforma::zegarSystemu(), kompozytor);
     QTimer::singleShot(500, [&] {
         napis.pokaz(QStringLiteral("Caption title"), QStringLiteral("Caption artist"), nullptr, 30);
         QTimer::singleShot(700, [] {

@@ -28,7 +28,7 @@ protected:
     std::optional<QImage> pobierz(const QUrl& adres) {
         bool przyszlo = false;
         std::optional<QImage> wynik;
-        platforma::pobieraczObrazow().pobierz(adres, [&](std::optional<QImage> obraz) {
+        pobieracz.pobierz(adres, [&](std::optional<QImage> obraz) {
             przyszlo = true;
             wynik = std::move(obraz);
         });
@@ -40,6 +40,7 @@ protected:
     static QByteArray png() { return pngJednolity(6, 4, Qt::blue); }
 
     SerwerTestowy serwer;
+    platforma::PobieraczSieciowy pobieracz;
 };
 
 TEST_F(PobieranieObrazowTest, ObrazZDanych) {

@@ -10,6 +10,7 @@
 #include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/settings/Ustawienia.h"
 #include "tests/nowplaying/AtrapaSilnika.h"
+#include "tests/nowplaying/UslugiTestowe.h"
 #include "tests/panels/korektor/OdroczenieTestowe.h"
 #include "tests/support/ZegarTestowy.h"
 
@@ -33,7 +34,8 @@ protected:
     KorektorTest()
         : lokalny(QLocale(QLocale::English, QLocale::UnitedStates)),
           magazyn(katalog.filePath(QStringLiteral("ustawienia.json"))), ustawienia(magazyn),
-          stan(ustawienia, silnik), model(zrobOdroczenie()), panel{stan, ustawienia, model} {
+          stan(ustawienia, silnik, uslugi),
+          model(zrobOdroczenie()), panel{stan, ustawienia, model} {
         // The engine runs, so the equalizer really works once asked for.
         silnik.uruchom();
     }
@@ -46,6 +48,7 @@ protected:
 
     // The value the settings store holds under a key, as the next start reads it.
     QVariant zapisane(const char* klucz) {
+        magazyn.zapiszTeraz();
         platforma::MagazynUstawien swiezy(magazyn.sciezka());
         return swiezy.objectForKey(QString::fromLatin1(klucz));
     }
@@ -61,9 +64,10 @@ protected:
     }
 
     Lokalny lokalny;
-    ZegarTestowy zegar;
     QTemporaryDir katalog;
     AtrapaSilnika silnik;
+    UslugiTestowe uslugi;
+    ZegarTestowy& zegar = uslugi.zegar;
     platforma::MagazynUstawien magazyn;
     Ustawienia ustawienia;
     Stan stan;
@@ -73,7 +77,7 @@ protected:
 
 private:
     std::unique_ptr<Odroczenie> zrobOdroczenie() {
-        auto o = std::make_unique<OdroczenieTestowe>();
+        auto o = std::make_unique<OdroczenieTestowe>(zegar);
         chowanie = o.get();
         return o;
     }

@@ -9,8 +9,10 @@
 // when real time passes.
 class OdroczenieTestowe final : public Odroczenie {
 public:
+    explicit OdroczenieTestowe(const platforma::Zegar& zegar) : zegar_(zegar) {}
+
     void zaplanuj(double sekundy, std::function<void()> praca) override {
-        termin_ = platforma::sekundyMonotoniczne() + sekundy;
+        termin_ = zegar_.monotoniczne() + sekundy;
         praca_ = std::move(praca);
     }
     void anuluj() override {
@@ -20,9 +22,9 @@ public:
     bool czeka() const override { return termin_.has_value(); }
     std::optional<double> termin() const { return termin_; }
 
-    // Runs the work if its moment has come by the clock in force.
+    // Runs the work if its moment has come by the test clock.
     void sprawdz() {
-        if (termin_ && platforma::sekundyMonotoniczne() >= *termin_) {
+        if (termin_ && zegar_.monotoniczne() >= *termin_) {
             auto praca = std::move(praca_);
             anuluj();
             praca();
@@ -30,6 +32,7 @@ public:
     }
 
 private:
+    const platforma::Zegar& zegar_;
     std::optional<double> termin_;
     std::function<void()> praca_;
 };

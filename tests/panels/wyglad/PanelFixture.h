@@ -48,7 +48,8 @@ protected:
         przetworz();
     }
     // The store as the next run would read it.
-    QVariant naDysku(const QString& klucz) const {
+    QVariant naDysku(const QString& klucz) {
+        magazyn.zapiszTeraz();
         platforma::MagazynUstawien ponownie(magazyn.sciezka());
         return ponownie.objectForKey(klucz);
     }

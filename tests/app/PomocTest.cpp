@@ -1,4 +1,4 @@
-#include "Tandorn/app/PomocIDzwiek.h"
+#include "Tandorn/app/Pomoc.h"
 #include "Tandorn/app/ElementStatusu.h"
 #include "tests/app/PowlokaTestowa.h"
 
@@ -8,38 +8,7 @@
 
 namespace {
 
-TEST(PomocIDzwiek, SoundSettingsOfTheDesktopFirstThenWhatIsInstalled) {
-    const struct {
-        const char* pulpit;
-        QStringList zainstalowane;
-        const char* oczekiwany; // nullptr: nothing opens
-    } przypadki[] = {
-        {"GNOME", {"pavucontrol", "gnome-control-center"}, "gnome-control-center"},
-        {"ubuntu:GNOME", {"gnome-control-center"}, "gnome-control-center"},
-        {"KDE", {"pavucontrol", "systemsettings"}, "systemsettings"},
-        {"XFCE", {"pavucontrol", "gnome-control-center"}, "pavucontrol"},
-        {"", {"pavucontrol-qt"}, "pavucontrol-qt"},
-        {"KDE", {"gnome-control-center"}, "gnome-control-center"},
-        {"GNOME", {}, nullptr},
-    };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.pulpit);
-        const auto program =
-            pomoc::ustawieniaDzwieku(QString::fromLatin1(p.pulpit),
-                                     [&](const QString& n) { return p.zainstalowane.contains(n); });
-        if (!p.oczekiwany) {
-            EXPECT_FALSE(program.has_value());
-            continue;
-        }
-        ASSERT_TRUE(program.has_value());
-        EXPECT_EQ(program->nazwa, QString::fromLatin1(p.oczekiwany));
-    }
-    const auto gnome = pomoc::ustawieniaDzwieku(
-        QStringLiteral("GNOME"), [](const QString& n) { return n == "gnome-control-center"; });
-    EXPECT_EQ(gnome->argumenty, QStringList{"sound"});
-}
-
-TEST(PomocIDzwiek, HelpFileIsAPlainNameFoundInTheFirstFolderHoldingIt) {
+TEST(Pomoc, HelpFileIsAPlainNameFoundInTheFirstFolderHoldingIt) {
     QTemporaryDir a;
     QTemporaryDir b;
     QFile(b.filePath(QStringLiteral("README.md"))).open(QIODevice::WriteOnly);
