@@ -2,14 +2,12 @@
 
 #include "Tandorn/app/Wersja.h"
 
-#include <QSysInfo>
-
 #include <algorithm>
 
 KonfiguracjaAktualizacji KonfiguracjaAktualizacji::domyslna() {
-    return {QString::fromLatin1(kAdresPlikuWersji),
-            {QString::fromLatin1(kDomenaProducenta)},
-            wersjaSystemuBiezacego()};
+    // A Linux distribution's version number is not a macOS version: a
+    // release's macOS minimum is read and validated, never compared.
+    return {QString::fromLatin1(kAdresPlikuWersji), {QString::fromLatin1(kDomenaProducenta)}, {}};
 }
 
 QString wersjaKropkowana(const QString& wersja) {
@@ -23,8 +21,4 @@ QString wersjaKropkowana(const QString& wersja) {
         numery.append(QString::number(i < czesci.size() ? czesci[i] : 0));
     }
     return numery.join(u'.');
-}
-
-QString wersjaSystemuBiezacego() {
-    return wersjaKropkowana(QSysInfo::productVersion());
 }

@@ -7,9 +7,12 @@
 // domains a download may come from and the running system's version. The
 // application uses `domyslna()`; tests point it at their own server.
 struct KonfiguracjaAktualizacji {
-    QString adresPliku;    // https, path "/version.json"
-    QStringList domeny;    // accepted download domains, lower case; subdomains count
-    QString wersjaSystemu; // dotted "major.minor.patch"; empty when the system does not say
+    QString adresPliku; // https, path "/version.json"
+    QStringList domeny; // accepted download domains, lower case; subdomains count
+    // The running macOS version, dotted "major.minor.patch", against which a
+    // release's minimum is judged; empty when there is none to judge (always
+    // on Linux: the minimum is then met).
+    QString wersjaSystemu;
 
     static KonfiguracjaAktualizacji domyslna();
 };
@@ -24,7 +27,3 @@ inline constexpr char kDomenaProducenta[] = "tandorn.app";
 // A system version text ("12", "22.04", "unknown") as major.minor.patch in
 // decimal ("12.0.0", "22.4.0", "0.0.0").
 QString wersjaKropkowana(const QString& wersja);
-
-// The running distribution's version (QSysInfo::productVersion), dotted; empty
-// when it has no number (rolling distributions report "unknown").
-QString wersjaSystemuBiezacego();

@@ -163,6 +163,26 @@ TEST(AktualizacjeAdresy, AcceptsTheMakersDomainsAndTheirSubdomains) {
 
 } // namespace
 
+TEST_F(AktualizacjeTest, OnLinuxAMacosMinimumIsMetButStillValidated) {
+    // Debian 12 once read as "12.0.0" and withdrew a release needing 14.2.
+    const KonfiguracjaAktualizacji linux = KonfiguracjaAktualizacji::domyslna();
+    EXPECT_TRUE(linux.wersjaSystemu.isEmpty());
+    KonfiguracjaAktualizacji k = linux;
+    k.adresPliku = lokalny.adres().toString();
+    Aktualizacje a(*magazyn, serwer, zegar, k);
+    const Wydanie nowe{QStringLiteral("1.2.0"), QUrl(QStringLiteral("https://tandorn.app/x"))};
+    for (const char* tresc :
+         {R"({"version":"1.2.0","url":"https://tandorn.app/x","min_macos":"14.2"})",
+          R"({"version":"1.2.0","url":"https://tandorn.app/x","min_macos":"99"})"}) {
+        lokalny.odpowiedz = odpowiedz(200, plik(tresc));
+        EXPECT_EQ(sprawdzICzekaj(a), Wynik::nowsza(nowe)) << tresc;
+    }
+    // A minimum that is not a text still makes the file unreadable.
+    lokalny.odpowiedz =
+        odpowiedz(200, plik(R"({"version":"1.2.0","url":"https://tandorn.app/x","min_macos":14})"));
+    EXPECT_EQ(sprawdzICzekaj(a), Wynik::niedostepny());
+}
+
 TEST_F(AktualizacjeTest, AnUnknownSystemVersionDoesNotHideARelease) {
     lokalny.odpowiedz = odpowiedz(
         200, plik(R"({"version":"1.2.0","url":"https://tandorn.app/x","min_macos":"15"})"));
