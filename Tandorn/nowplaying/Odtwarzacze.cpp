@@ -1,6 +1,7 @@
 #include "Tandorn/nowplaying/Odtwarzacze.h"
 
 #include "Tandorn/nowplaying/SkryptyOdtwarzaczy.h"
+#include "Tandorn/platform/GlownyWatek.h"
 #include "Tandorn/platform/PobieranieObrazow.h"
 
 Odtwarzacze::Odtwarzacze(platforma::UruchamiaczSkryptow& uruchamiacz,
@@ -8,7 +9,7 @@ Odtwarzacze::Odtwarzacze(platforma::UruchamiaczSkryptow& uruchamiacz,
     : rejestr_(rejestr), zegar_(zegar), watek_(uruchamiacz) {}
 
 void Odtwarzacze::naGlownym(std::function<void()> praca) {
-    QMetaObject::invokeMethod(&kontekst_, std::move(praca), Qt::QueuedConnection);
+    platforma::naGlownymWatku(std::move(praca), &kontekst_);
 }
 
 void Odtwarzacze::odczytaj(Zrodlo z, std::function<void(WynikOdczytu)> potem) {
@@ -45,10 +46,11 @@ void Odtwarzacze::polecenie(Zrodlo z, const Polecenie& p, std::function<void()> 
 void Odtwarzacze::okladkaMusic(std::function<void(std::optional<QImage>)> potem) {
     watek_.wykonaj([this, potem = std::move(potem)]() mutable {
         const auto w = watek_.uruchom(skrypty::okladkiMusic(), true);
-        std::optional<QImage> obraz;
-        if (w.blad == 0 && w.odpowiedz) {
-            obraz = platforma::obrazZDanych(w.odpowiedz->data());
+        if (w.blad != 0 || !w.odpowiedz) {
+            naGlownym([potem = std::move(potem)] { potem(std::nullopt); });
+            return;
         }
-        naGlownym([obraz = std::move(obraz), potem = std::move(potem)] { potem(obraz); });
+        // Decoding can take long: on a pool thread, so the next poll waits for nothing.
+        platforma::zdekodujWTle(w.odpowiedz->data(), std::move(potem), &kontekst_);
     });
 }

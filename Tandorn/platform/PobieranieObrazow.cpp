@@ -1,6 +1,9 @@
 #include "Tandorn/platform/PobieranieObrazow.h"
 
-#include <QCoreApplication>
+#include "Tandorn/platform/GlownyWatek.h"
+
+#include <QBuffer>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -10,23 +13,15 @@
 #include <memory>
 
 namespace platforma {
-namespace {
 
-void naGlownymWatku(std::function<void()> praca) {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(praca), Qt::QueuedConnection);
-}
-
-// Decoding a large cover takes a few milliseconds: done on a pool thread,
-// the result handed back to the main thread.
-void zdekoduj(QByteArray dane, PobieraczObrazow::Potem potem) {
+void zdekodujWTle(QByteArray dane, PobieraczObrazow::Potem potem, const QObject* straznik) {
     QThreadPool::globalInstance()->start(
-        [dane = std::move(dane), potem = std::move(potem)]() mutable {
+        [dane = std::move(dane), potem = std::move(potem), straznik]() mutable {
             std::optional<QImage> obraz = obrazZDanych(dane);
-            naGlownymWatku([obraz = std::move(obraz), potem = std::move(potem)] { potem(obraz); });
+            naGlownymWatku([obraz = std::move(obraz), potem = std::move(potem)] { potem(obraz); },
+                           straznik);
         });
 }
-
-} // namespace
 
 PobieraczSieciowy::PobieraczSieciowy() : menedzer_(std::make_unique<QNetworkAccessManager>()) {}
 
@@ -47,7 +42,7 @@ void PobieraczSieciowy::pobierz(const QUrl& adres, Potem potem) {
                          odpowiedz->deleteLater();
                          // Whatever came is tried as an image; a failed
                          // transfer brings no data and so no image.
-                         zdekoduj(odpowiedz->readAll(), std::move(potem));
+                         zdekodujWTle(odpowiedz->readAll(), std::move(potem));
                      });
 }
 
@@ -55,9 +50,29 @@ std::optional<QImage> obrazZDanych(const QByteArray& dane) {
     if (dane.isEmpty()) {
         return std::nullopt;
     }
-    QImage obraz = QImage::fromData(dane);
+    QBuffer bufor;
+    bufor.setData(dane);
+    bufor.open(QIODevice::ReadOnly);
+    QImageReader czytnik(&bufor);
+    // A small file can describe a huge picture: the decoder refuses to
+    // allocate more than this for it, and a large one is decoded (where the
+    // format allows) or scaled down to the cover's bound.
+    czytnik.setAllocationLimit(limitAlokacjiOkladkiMB);
+    const QSize pelny = czytnik.size();
+    if (pelny.isValid() && static_cast<qint64>(pelny.width()) * pelny.height() * 4 >
+                               static_cast<qint64>(limitAlokacjiOkladkiMB) * 1024 * 1024) {
+        return std::nullopt;
+    }
+    const QSize granica(maksBokOkladki, maksBokOkladki);
+    if (pelny.isValid() && (pelny.width() > maksBokOkladki || pelny.height() > maksBokOkladki)) {
+        czytnik.setScaledSize(pelny.scaled(granica, Qt::KeepAspectRatio));
+    }
+    QImage obraz = czytnik.read();
     if (obraz.isNull()) {
         return std::nullopt;
+    }
+    if (obraz.width() > maksBokOkladki || obraz.height() > maksBokOkladki) {
+        obraz = obraz.scaled(granica, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     return obraz;
 }

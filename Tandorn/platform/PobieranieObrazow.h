@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QObject>
 #include <QUrl>
 
 #include <functional>
@@ -38,7 +40,21 @@ private:
     std::unique_ptr<QNetworkAccessManager> menedzer_;
 };
 
-// The image the data decode to; nothing for empty data or data that is no image.
+// Bounds of a decoded cover: no side over maksBokOkladki (a larger picture is
+// scaled down, keeping its proportions), and nothing whose full-size decoding
+// would take more than limitAlokacjiOkladkiMB.
+inline constexpr int maksBokOkladki = 1024;
+inline constexpr int limitAlokacjiOkladkiMB = 64;
+
+// The image the data decode to, within the bounds above; nothing for empty
+// data, data that is no image, or a picture over the allocation limit.
+// Any thread; takes milliseconds for a large cover, so never the main or
+// the script thread.
 std::optional<QImage> obrazZDanych(const QByteArray& dane);
+
+// Decodes on a pool thread and hands the result to `potem` on the main
+// thread; dropped when `straznik` (when given) is gone by then.
+void zdekodujWTle(QByteArray dane, PobieraczObrazow::Potem potem,
+                  const QObject* straznik = nullptr);
 
 } // namespace platforma

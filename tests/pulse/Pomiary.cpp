@@ -39,6 +39,14 @@ double amplitudaTonu(const std::vector<float>& probki, double hz, double fs) {
     return amplitudy[amplitudy.size() / 2];
 }
 
+double mediana(std::vector<double> v) {
+    if (v.empty()) {
+        return 0;
+    }
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 double najdluzszaCisza(const std::vector<float>& probki, double fs) {
     std::size_t najdluzsza = 0;
     std::size_t biezaca = 0;
@@ -73,6 +81,10 @@ bool wszystkieNa(platforma::pulse::PetlaPulse& petla, qint64 pid, const QString&
 
 Nagrywarka::Nagrywarka() = default;
 
+Nagrywarka::~Nagrywarka() {
+    przechwyt_.zatrzymaj();
+}
+
 bool Nagrywarka::uruchom(const QString& zrodlo) {
     if (petla_.polacz() != 0) {
         return false;
@@ -83,14 +95,38 @@ bool Nagrywarka::uruchom(const QString& zrodlo) {
 void Nagrywarka::naBlok(void* dane, const platforma::pulse::Blok& blok) {
     auto* n = static_cast<Nagrywarka*>(dane);
     std::lock_guard lock(n->m_);
+    n->czasy_.emplace_back(n->wszystkie_.size(), blok.czasWejscia);
     for (std::size_t i = 0; i < blok.klatki; ++i) {
         n->probki_.push_back(0.5f * (blok.wejscie[2 * i] + blok.wejscie[2 * i + 1]));
+        n->wszystkie_.push_back(n->probki_.back());
     }
 }
 
 std::vector<float> Nagrywarka::zabierz() {
     std::lock_guard lock(m_);
     return std::exchange(probki_, {});
+}
+
+std::vector<double> Nagrywarka::poczatki(float prog) {
+    std::lock_guard lock(m_);
+    std::vector<double> wynik;
+    std::size_t cisza = 0;
+    std::size_t blok = 0;
+    for (std::size_t i = 0; i < wszystkie_.size(); ++i) {
+        while (blok + 1 < czasy_.size() && czasy_[blok + 1].first <= i) {
+            ++blok;
+        }
+        if (std::fabs(wszystkie_[i]) >= prog) {
+            if (cisza >= 4800) {
+                wynik.push_back(czasy_[blok].second +
+                                static_cast<double>(i - czasy_[blok].first) / 48000.0);
+            }
+            cisza = 0;
+        } else {
+            ++cisza;
+        }
+    }
+    return wynik;
 }
 
 std::vector<float> Nagrywarka::nagraj(double sekundy) {

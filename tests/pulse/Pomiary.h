@@ -12,6 +12,9 @@
 // windows for longer recordings): for a sine of amplitude a it gives about a.
 double amplitudaTonu(const std::vector<float>& probki, double hz, double fs);
 
+// The middle value (0 for none).
+double mediana(std::vector<double> v);
+
 // The longest run of silent samples (|x| below 1e-4), in seconds.
 double najdluzszaCisza(const std::vector<float>& probki, double fs);
 
@@ -25,11 +28,16 @@ bool wszystkieNa(platforma::pulse::PetlaPulse& petla, qint64 pid, const QString&
 class Nagrywarka {
 public:
     Nagrywarka();
+    // Stops the recording before the members its callback writes go.
+    ~Nagrywarka();
     bool uruchom(const QString& zrodlo);
     // The mono samples recorded since the last call (and forgets them).
     std::vector<float> zabierz();
     // Waits for the given number of fresh seconds and gives them.
     std::vector<float> nagraj(double sekundy);
+    // When the sound crossing `prog` after at least 0.1 s of quiet reached
+    // the source (host seconds), for every such onset recorded so far.
+    std::vector<double> poczatki(float prog);
 
 private:
     static void naBlok(void* dane, const platforma::pulse::Blok& blok);
@@ -37,4 +45,7 @@ private:
     platforma::pulse::Przechwytywanie przechwyt_{petla_};
     std::mutex m_;
     std::vector<float> probki_;
+    // Every sample ever recorded, with the capture time of each block's first.
+    std::vector<float> wszystkie_;
+    std::vector<std::pair<std::size_t, double>> czasy_;
 };

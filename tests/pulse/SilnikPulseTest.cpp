@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 using namespace platforma;
 using namespace platforma::pulse;
@@ -200,4 +201,106 @@ TEST_F(SilnikPulseTest, ZabicieSerweraPodczasOdczytuKonczySieStanemBledu) {
     serwer.zabij();
     // The loss is a change of the output: the rebuild fails, nothing hangs.
     EXPECT_TRUE(QTest::qWaitFor([&] { return silnik->stan() == 2; }, 4000));
+}
+
+namespace {
+
+// Follows the engine's ring and times every onset (a sample over `prog`
+// after 0.1 s of quiet) through the anchors: the host time its sample
+// reached the default sink, as the analysis places it (the anchor time,
+// before the output latency the analysis adds on top).
+struct SledzeniePoczatkow {
+    std::uint64_t od = 0;
+    std::size_t cisza = 0;
+    std::vector<double> czasy;
+
+    void sledz(TDSilnik& s, float prog) {
+        const auto& r = s.rdzen().pierscien;
+        const std::uint64_t z = r.zapisano();
+        od = std::max(od, z > 16384 ? z - 16384 : 0);
+        if (z <= od) {
+            return;
+        }
+        std::vector<float> probki(static_cast<std::size_t>(z - od));
+        r.kopiuj(od, probki.size(), probki.data());
+        const std::int64_t nr = r.kotwicaNr();
+        for (std::size_t i = 0; i < probki.size(); ++i) {
+            if (std::fabs(probki[i]) < prog) {
+                ++cisza;
+                continue;
+            }
+            if (cisza >= 4800) {
+                const std::uint64_t p = od + i;
+                for (std::int64_t k = nr; k > std::max<std::int64_t>(0, nr - 16); --k) {
+                    const auto a = r.kotwica(k);
+                    if (a.probka <= p) {
+                        czasy.push_back(a.czas +
+                                        static_cast<double>(p - a.probka) / s.rdzen().przechwyt.fs);
+                        break;
+                    }
+                }
+            }
+            cisza = 0;
+        }
+        od = z;
+    }
+};
+
+} // namespace
+
+// A click reaches the levels at the moment it reaches the default sink's
+// monitor, in both modes: the anchors say when each block's sound reaches
+// the sink, and the sink's own latency is added once on top of that. The
+// default sink's monitor is recorded independently as the reference.
+TEST_F(SilnikPulseTest, KlikTrafiaDoPoziomowGdyDocieraDoOdbiornikaWObuTrybach) {
+    for (const bool korektor : {false, true}) {
+        SCOPED_TRACE(korektor ? "equalizer" : "plain");
+        GraczTestowy gracz(serwer, korektor ? QStringLiteral("spotify") : QStringLiteral("mpv"), 0,
+                           0.5);
+        ASSERT_TRUE(gracz.czekajNaStrumien());
+        Nagrywarka domyslne;
+        ASSERT_TRUE(domyslne.uruchom(QStringLiteral("proba.monitor")));
+        silnik->ustawKorektorPasma({32, 64, 125, 250, 500, 1000, 2000, 4000, 8000, 16000}, 1.1,
+                                   QList<double>(11, 0.0));
+        silnik->setKorektor(korektor);
+        silnik->uruchom();
+        ASSERT_EQ(silnik->stan(), 1);
+        ASSERT_EQ(silnik->korektorDziala(), korektor);
+        // Past the take-over and the first clicks.
+        QTest::qWait(1200);
+        SledzeniePoczatkow sledzenie;
+        sledzenie.od = silnik->rdzen().pierscien.zapisano();
+        const double start = sekundyMonotoniczneSystemu();
+        QElapsedTimer zegar;
+        zegar.start();
+        while (zegar.elapsed() < 6000) {
+            sledzenie.sledz(*silnik, 0.2f);
+            QTest::qWait(5);
+        }
+        std::vector<double> roznice;
+        for (const double t : sledzenie.czasy) {
+            for (const double m : domyslne.poczatki(0.2f)) {
+                if (m > start - 0.5 && std::fabs(t - m) < 0.25) {
+                    roznice.push_back(t - m);
+                }
+            }
+        }
+        ASSERT_GE(roznice.size(), 8u) << "onsets seen by the engine: " << sledzenie.czasy.size();
+        std::vector<double> bezwzgledne;
+        for (const double d : roznice) {
+            bezwzgledne.push_back(std::fabs(d));
+        }
+        const double opoznienie = silnik->rdzen().przechwyt.opoznienieWyjscia;
+        std::cout << "[ pomiar ] " << (korektor ? "equalizer" : "plain")
+                  << " mode: anchor minus monitor median " << mediana(roznice) * 1000
+                  << " ms, largest |d| "
+                  << *std::max_element(bezwzgledne.begin(), bezwzgledne.end()) * 1000 << " ms over "
+                  << roznice.size() << " clicks; output latency added " << opoznienie * 1000
+                  << " ms\n";
+        // One analysis frame (16 ms) on a quiet machine; the equalizer's
+        // playback timing is read under load too, so the bound leaves room
+        // (a double count of the latency was 46-55 ms).
+        EXPECT_LT(std::fabs(mediana(roznice)), 0.025);
+        silnik->zatrzymaj();
+    }
 }

@@ -138,14 +138,6 @@ OpisTapu opisOdtwarzaczy(std::vector<IdObiektuAudio> procesy) {
     return o;
 }
 
-double mediana(std::vector<double> v) {
-    if (v.empty()) {
-        return 0;
-    }
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 TEST_F(SprzetPulseTest, GlobalnyTapSlyszySinusaZDomyslnegoWyjscia) {

@@ -340,7 +340,8 @@ void Przechwytywanie::przekaz(const float* dane, std::size_t klatki, double czas
         if (bajty > 0 && pa_stream_begin_write(odtwarzanie_, &pamiec, &bajty) == 0 && pamiec) {
             blok.wyjscie = static_cast<float*>(pamiec);
             blok.klatkiWyjscia = std::min(bajty / kBajtyKlatki, klatki);
-            blok.czasWyjscia = czasRenderu(blok.teraz);
+            // The latency is read now, so it is added to now.
+            blok.czasWyjscia = czasRenderu(sekundyTeraz());
         } else {
             pamiec = nullptr;
         }

@@ -2,6 +2,7 @@
 // sink under a given application name until killed. Each line "+" on standard
 // input opens one more stream of the same process (players open new streams
 // over time). Arguments: <application name> <frequency Hz> <amplitude>.
+// Frequency 0: clicks instead of a tone, 10 ms of a 1 kHz sine every 0.5 s.
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
@@ -40,8 +41,13 @@ void graj(const char* nazwa, double czestotliwosc, double amplituda, int numer) 
     uint64_t n = 0;
     for (;;) {
         for (std::size_t i = 0; i < blok.size() / 2; ++i, ++n) {
-            const float v = static_cast<float>(
-                amplituda * std::sin(2 * M_PI * czestotliwosc * static_cast<double>(n) / kRate));
+            const bool klik = czestotliwosc == 0;
+            const bool cicho = klik && n % (kRate / 2) >= kRate / 100;
+            const float v =
+                cicho ? 0.0f
+                      : static_cast<float>(amplituda *
+                                           std::sin(2 * M_PI * (klik ? 1000 : czestotliwosc) *
+                                                    static_cast<double>(n) / kRate));
             blok[2 * i] = blok[2 * i + 1] = v;
         }
         if (pa_simple_write(s, blok.data(), blok.size() * sizeof(float), &blad) < 0) {

@@ -1,0 +1,41 @@
+#include "Tandorn/platform/pulse/RegulatorTempa.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platforma::pulse {
+namespace {
+
+// Per second of fill error: the proportional part answers 10 ms with 100 ppm;
+// the integral part takes over a steady drift within about a minute.
+constexpr double kP = 0.01;
+constexpr double kI = 0.0005;
+// The fill is read per block and jumps by a block; a few seconds smooth it.
+constexpr double kStalaWygladzania = 1.0;
+
+} // namespace
+
+double RegulatorTempa::krok(double wypelnienie, double dt) {
+    if (!(dt > 0) || !std::isfinite(wypelnienie)) {
+        return nominalna_;
+    }
+    czas_ += dt;
+    const double a = std::min(1.0, dt / kStalaWygladzania);
+    wygladzone_ = wygladzone_ < 0 ? wypelnienie : wygladzone_ + a * (wypelnienie - wygladzone_);
+    if (cel_ < 0) {
+        sumaUstalania_ += wypelnienie;
+        ++pomiaryUstalania_;
+        if (czas_ < kUstalanie) {
+            return nominalna_;
+        }
+        cel_ = sumaUstalania_ / pomiaryUstalania_;
+    }
+    const double blad = wygladzone_ - cel_;
+    calka_ = std::clamp(calka_ + blad * dt, -kNajwiecej / kI, kNajwiecej / kI);
+    const double korekta = std::clamp(kP * blad + kI * calka_, -kNajwiecej, kNajwiecej);
+    // More queued than wanted: declare a higher rate, so the server takes
+    // our samples faster.
+    return nominalna_ * (1.0 + korekta);
+}
+
+} // namespace platforma::pulse
