@@ -9,6 +9,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <memory>
 
@@ -32,14 +33,46 @@ void PobieraczSieciowy::pobierz(const QUrl& adres, Potem potem) {
         naGlownymWatku([potem = std::move(potem)] { potem(std::nullopt); });
         return;
     }
+    // Only the newest cover matters: one still coming is given up.
+    if (biezaca_) {
+        biezaca_->abort();
+    }
     QNetworkRequest zadanie(adres);
     zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
-    zadanie.setTransferTimeout(60'000);
+    zadanie.setTransferTimeout(limitCzasuOkladkiMs);
     QNetworkReply* odpowiedz = menedzer_->get(zadanie);
+    biezaca_ = odpowiedz;
+    auto odrzucona = std::make_shared<bool>(false);
+    const auto odrzuc = [odpowiedz, odrzucona] {
+        *odrzucona = true;
+        odpowiedz->abort();
+    };
+    // A body announced or grown past the cap is refused before it is kept;
+    // the whole transfer has a deadline, whatever the server's pace.
+    QObject::connect(odpowiedz, &QNetworkReply::metaDataChanged, odpowiedz, [odpowiedz, odrzuc] {
+        const QVariant dlugosc = odpowiedz->header(QNetworkRequest::ContentLengthHeader);
+        if (dlugosc.isValid() && dlugosc.toLongLong() > limitOkladkiBajty) {
+            odrzuc();
+        }
+    });
+    QObject::connect(odpowiedz, &QNetworkReply::downloadProgress, odpowiedz,
+                     [odrzuc](qint64 odebrane, qint64) {
+                         if (odebrane > limitOkladkiBajty) {
+                             odrzuc();
+                         }
+                     });
+    QTimer::singleShot(limitCzasuOkladkiMs, odpowiedz, odrzuc);
     QObject::connect(odpowiedz, &QNetworkReply::finished, odpowiedz,
-                     [odpowiedz, potem = std::move(potem)]() mutable {
+                     [this, odpowiedz, odrzucona, potem = std::move(potem)]() mutable {
                          odpowiedz->deleteLater();
+                         if (biezaca_ == odpowiedz) {
+                             biezaca_ = nullptr;
+                         }
+                         if (*odrzucona) {
+                             potem(std::nullopt);
+                             return;
+                         }
                          // Whatever came is tried as an image; a failed
                          // transfer brings no data and so no image.
                          zdekodujWTle(odpowiedz->readAll(), std::move(potem));

@@ -13,6 +13,7 @@
 // is called on the main thread and returns at once; `potem` is called exactly
 // once, later, on the main thread, never from inside `pobierz`.
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace platforma {
 
@@ -27,9 +28,16 @@ public:
     virtual void pobierz(const QUrl& adres, Potem potem) = 0;
 };
 
+// Bounds of a cover transfer: the body (an announced Content-Length over it is
+// refused before anything is read) and the whole transfer's time.
+inline constexpr qint64 limitOkladkiBajty = 5 * 1024 * 1024;
+inline constexpr int limitCzasuOkladkiMs = 15'000;
+
 // The Qt Network downloader: one access manager of its own, redirects only to
-// equally safe addresses, 60 s transfer time-out, decoding off the main
-// thread. Results of transfers still running when it goes are dropped.
+// equally safe addresses, the bounds above, decoding off the main thread. A
+// new request gives up the one still running (its `potem` gets nothing), as
+// only the newest cover is shown. Results of transfers still running when the
+// downloader goes are dropped.
 class PobieraczSieciowy final : public PobieraczObrazow {
 public:
     PobieraczSieciowy();
@@ -38,6 +46,7 @@ public:
 
 private:
     std::unique_ptr<QNetworkAccessManager> menedzer_;
+    QNetworkReply* biezaca_ = nullptr;
 };
 
 // Bounds of a decoded cover: no side over maksBokOkladki (a larger picture is

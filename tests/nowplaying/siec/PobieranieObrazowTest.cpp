@@ -80,3 +80,30 @@ TEST_F(PobieranieObrazowTest, NiezaufanyCertyfikatToBrakObrazu) {
     EXPECT_FALSE(pobierz(serwer.adres(QStringLiteral("/x"))));
     SetUpTestSuite();
 }
+
+TEST_F(PobieranieObrazowTest, CialoPonadLimitJestOdrzucane) {
+    // More than the cap, with and without an announced length.
+    const QByteArray duze = png() + QByteArray(platforma::limitOkladkiBajty, 'x');
+    serwer.odpowiedz = OdpowiedzTestowa::zwykla(200, duze, false);
+    EXPECT_FALSE(pobierz(serwer.adres(QStringLiteral("/duze"))));
+    serwer.odpowiedz = OdpowiedzTestowa::zwykla(200, duze, true);
+    EXPECT_FALSE(pobierz(serwer.adres(QStringLiteral("/duze"))));
+    // A length over the cap is refused on the headers alone.
+    OdpowiedzTestowa klamstwo = OdpowiedzTestowa::zwykla(200, png(), false);
+    klamstwo.naglowki.append("Content-Length: 1073741824");
+    serwer.odpowiedz = klamstwo;
+    EXPECT_FALSE(pobierz(serwer.adres(QStringLiteral("/klamstwo"))));
+}
+
+TEST_F(PobieranieObrazowTest, NowaOkladkaPorzucaPoprzednia) {
+    serwer.odpowiedz = OdpowiedzTestowa::zwykla(200, png());
+    std::vector<std::optional<QImage>> wyniki;
+    pobieracz.pobierz(serwer.adres(QStringLiteral("/stara")),
+                      [&](std::optional<QImage> o) { wyniki.push_back(std::move(o)); });
+    pobieracz.pobierz(serwer.adres(QStringLiteral("/nowa")),
+                      [&](std::optional<QImage> o) { wyniki.push_back(std::move(o)); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wyniki.size() == 2; }, 10000));
+    // The first answer is the abandoned one: nothing.
+    EXPECT_FALSE(wyniki[0]);
+    EXPECT_TRUE(wyniki[1]);
+}
