@@ -136,6 +136,8 @@ private:
     void wyjscie();
     void poWyjsciu();
     void zacznijZmianeRozmiaru(const Strefa& z, QPointF punktEkranu);
+    // A left press on the body becomes a move once the pointer has left the drag distance.
+    void zacznijPrzesuwanie(QPointF punktEkranu);
     void krokZmianyRozmiaru(QPointF punktEkranu);
     void koniecZmianyRozmiaru();
     void ustawRamkeOkna(const QRectF& ramkaQt, bool animuj);
@@ -197,6 +199,9 @@ private:
     // A move of the window done here where the window manager would not do it: the
     // pointer's offset from the window's top left corner.
     std::optional<QPointF> przesuwanie_;
+    // Where a left press on the body was: the move starts once the pointer leaves the
+    // drag distance, so a window manager's move does not swallow a double click.
+    std::optional<QPointF> nacisniecie_;
 };
 
 } // namespace widzet

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyleHints>
 #include <QWindow>
 
 #include <cmath>
@@ -125,10 +126,16 @@ void WidokWidzetu::mouseMoveEvent(QMouseEvent* e) {
         krokZmianyRozmiaru(e->globalPosition());
         return;
     }
+    if (nacisniecie_) {
+        zacznijPrzesuwanie(e->globalPosition());
+    }
     if (przesuwanie_) {
         if (QWidget* w = okno()) {
             w->move((e->globalPosition() - *przesuwanie_).toPoint());
         }
+        return;
+    }
+    if (nacisniecie_) {
         return;
     }
     const auto z = strefa(e->position(), size());
@@ -155,14 +162,22 @@ void WidokWidzetu::mousePressEvent(QMouseEvent* e) {
         zacznijZmianeRozmiaru(*z, e->globalPosition());
         return;
     }
+    przesuwanie_.reset();
+    nacisniecie_ = e->globalPosition();
+}
+
+void WidokWidzetu::zacznijPrzesuwanie(QPointF punktEkranu) {
     QWidget* w = okno();
-    if (!w) {
+    if (!w || (punktEkranu - *nacisniecie_).manhattanLength() <
+                  QGuiApplication::styleHints()->startDragDistance()) {
         return;
     }
+    const QPointF od = *nacisniecie_;
+    nacisniecie_.reset();
     // The window manager moves the window; where it will not, the view follows the pointer.
     QWindow* uchwyt = w->windowHandle();
     if (!uchwyt || !uchwyt->startSystemMove()) {
-        przesuwanie_ = e->globalPosition() - QPointF(w->pos());
+        przesuwanie_ = od - QPointF(w->pos());
     }
 }
 
@@ -177,6 +192,7 @@ void WidokWidzetu::mouseDoubleClickEvent(QMouseEvent* e) {
         return;
     }
     przesuwanie_.reset();
+    nacisniecie_.reset();
     przelaczPelny();
 }
 
@@ -185,6 +201,7 @@ void WidokWidzetu::mouseReleaseEvent(QMouseEvent* e) {
         return;
     }
     przesuwanie_.reset();
+    nacisniecie_.reset();
     if (przeciaganie_) {
         koniecZmianyRozmiaru();
     }

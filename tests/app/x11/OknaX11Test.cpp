@@ -24,6 +24,8 @@ public:
         // y-up: 300 above the bottom of the 800-high screen.
         m.setString(platforma::tekstProstokata(QRectF(100, 300, 520, 180)),
                     QString::fromLatin1(Delegat::kRamka));
+        // The store writes behind; the program must find the file when it starts.
+        m.zapiszTeraz();
         QProcessEnvironment s = ekran.srodowisko();
         s.insert(QStringLiteral("XDG_CONFIG_HOME"), katalog_.path());
         s.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
