@@ -135,9 +135,6 @@ private:
     std::optional<Zrodlo> ostatnieZrodlo_;
     std::optional<QDateTime> pauzaOd_;
     std::optional<QDateTime> graOd_;
-    // Since when the equalizer has run: the players' streams move to its sink
-    // and their sound takes a moment to reach the fresh capture.
-    std::optional<QDateTime> korektorOd_;
     std::optional<QDateTime> nastepnaProbaSilnika_; // absent: the distant past
     std::optional<QDateTime> ostatniRestartTapu_;   // absent: the distant past
     QString kluczOkladki_;

@@ -89,15 +89,8 @@ void Stan::silnikWedlugStanu() {
     }
 
     przypiszZmiane(ciszaSamejFali_, fala && dziala && !silnik_.slychac());
-    if (!silnik_.korektorDziala()) {
-        korektorOd_.reset();
-    } else if (!korektorOd_) {
-        korektorOd_ = teraz;
-    }
-    const bool korektorSwiezy = korektorOd_ && sekundyOd(*korektorOd_, teraz) <= 4.0;
     przypiszZmiane(brakDzwieku_, dziala && gra && odczyt_->glosnosc >= 1 && graOd_ &&
-                                     sekundyOd(*graOd_, teraz) > 4.0 && !korektorSwiezy &&
-                                     !silnik_.slychac());
+                                     sekundyOd(*graOd_, teraz) > 4.0 && !silnik_.slychac());
 
     if (brakDzwieku_) {
         if (silnik_.korektorDziala()) {

@@ -191,30 +191,6 @@ TEST_F(StanTest, CiszaWstrzymujeKorektorIRestartujeTap) {
     EXPECT_TRUE(silnik.korektor);
 }
 
-TEST_F(StanTest, KorektorWlaczonyWTrakcieGraniaMaChwileNaDzwiek) {
-    gra(Zrodlo::spotify, utwor("a"));
-    poll();
-    zegar.przesun(10);
-    poll();
-    ASSERT_FALSE(stan->brakDzwieku());
-
-    // The stream moves to the equalizer's sink: a moment of silence in the capture.
-    ustawienia.setKorektor(true);
-    silnik.slychacDzwiek = false;
-    poll();
-    zegar.przesun(1);
-    poll();
-    EXPECT_FALSE(stan->brakDzwieku());
-    EXPECT_FALSE(stan->korektorWstrzymany());
-    EXPECT_TRUE(stan->korektorDziala());
-
-    // Silence that lasts is silence.
-    zegar.przesun(4);
-    poll();
-    EXPECT_TRUE(stan->brakDzwieku());
-    EXPECT_TRUE(stan->korektorWstrzymany());
-}
-
 TEST_F(StanTest, CiszaSamejFali) {
     ustawienia.setTryb(Tryb::samaFala);
     silnik.slychacDzwiek = false;
