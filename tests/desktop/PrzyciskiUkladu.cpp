@@ -15,15 +15,24 @@ namespace {
 const char* nazwa(widzet::IdPrzycisku id) {
     using widzet::IdPrzycisku;
     switch (id) {
-    case IdPrzycisku::zamknij: return "zamknij";
-    case IdPrzycisku::wyglad: return "wyglad";
-    case IdPrzycisku::przygaszanie: return "przygaszanie";
-    case IdPrzycisku::korektor: return "korektor";
-    case IdPrzycisku::losowo: return "losowo";
-    case IdPrzycisku::poprzedni: return "poprzedni";
-    case IdPrzycisku::graj: return "graj";
-    case IdPrzycisku::nastepny: return "nastepny";
-    case IdPrzycisku::powtarzaj: return "powtarzaj";
+    case IdPrzycisku::zamknij:
+        return "zamknij";
+    case IdPrzycisku::wyglad:
+        return "wyglad";
+    case IdPrzycisku::przygaszanie:
+        return "przygaszanie";
+    case IdPrzycisku::korektor:
+        return "korektor";
+    case IdPrzycisku::losowo:
+        return "losowo";
+    case IdPrzycisku::poprzedni:
+        return "poprzedni";
+    case IdPrzycisku::graj:
+        return "graj";
+    case IdPrzycisku::nastepny:
+        return "nastepny";
+    case IdPrzycisku::powtarzaj:
+        return "powtarzaj";
     }
     return "?";
 }
