@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Sets up the machine, checks the sources' formatting, builds Tandorn with its
 # tests and benchmarks, and runs every test. The tests start (and stop) the
-# sound server and the session bus they use themselves. The whole suite runs a second time in an
-# AddressSanitizer + UndefinedBehaviorSanitizer build (use after free,
-# overflows, undefined arithmetic), and the engine's tests a third time in a
-# ThreadSanitizer build, where the audio callback races the analysis.
+# sound server and the session bus they use themselves. The whole suite runs a
+# second time in an AddressSanitizer + UndefinedBehaviorSanitizer build (use
+# after free, overflows, undefined arithmetic), and the engine's tests a third
+# time in a ThreadSanitizer build, where the audio callback races the analysis.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
