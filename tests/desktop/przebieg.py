@@ -444,9 +444,10 @@ class Pulpit1(unittest.TestCase):
     # --- 5 -------------------------------------------------------------------
 
     def poziom_1k(self):
-        """The 1 kHz tone against the noise beside it, on the default sink's monitor."""
-        probki = nagraj(self.env, DOMYSLNE + ".monitor", 1.0)
-        return poziom(probki, 1000) / max(poziom(probki, 2500), 1e-6)
+        """The 1 kHz tone's amplitude on the default sink's monitor. (Against one bin of
+        the noise beside it the figure swung by more than the boost from one second to
+        the next: a single bin of noise is itself a random amplitude.)"""
+        return poziom(nagraj(self.env, DOMYSLNE + ".monitor", 1.0), 1000)
 
     # In the equalizer's popover (482 x 243): the switch and the 1 kHz slider's knob.
     PRZELACZNIK = (333, 26)
@@ -487,9 +488,14 @@ class Pulpit1(unittest.TestCase):
         x, y = px + self.SUWAK_1K[0], py + self.SUWAK_1K[1]
         self.przeciagnij((x, y), (x, y - 80))
         self.zrzut("korektor-1k")
-        time.sleep(0.5)
+        # +12 dB is four times the amplitude; half of that is plenty, once the filtered
+        # sound has reached the default sink.
+        koniec = time.monotonic() + 5
         po = self.poziom_1k()
-        self.assertGreater(po, przed * 1.5, "1 kHz did not rise: %.2f -> %.2f" % (przed, po))
+        while po <= przed * 2 and time.monotonic() < koniec:
+            po = self.poziom_1k()
+        print("1 kHz on the default sink %.4f -> %.4f" % (przed, po), file=sys.stderr)
+        self.assertGreater(po, przed * 2, "1 kHz did not rise: %.4f -> %.4f" % (przed, po))
         self.klik(*self.przelacznik(panel))
         self.assertTrue(czekaj(lambda: self.strumien_mpv() == [DOMYSLNE], limit=5),
                         "the stream did not come back: %s" % self.strumien_mpv())
