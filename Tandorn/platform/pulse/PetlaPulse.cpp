@@ -405,7 +405,9 @@ void PetlaPulse::naSerwer(pa_context* c, const pa_server_info* i, void* dane) {
     p->zakonczZadanie(z, i != nullptr);
 }
 
-void PetlaPulse::naOdbiornik(pa_context* c, const pa_sink_info* i, int eol, void* dane) {
+template <typename Info, typename Mapa>
+void PetlaPulse::naElement(pa_context* c, const Info* i, int eol, void* dane,
+                           Mapa ObrazSerwera::*mapa) {
     auto* z = static_cast<Zadanie*>(dane);
     PetlaPulse* p = z->petla;
     if (c != p->kontekst_) {
@@ -415,32 +417,21 @@ void PetlaPulse::naOdbiornik(pa_context* c, const pa_sink_info* i, int eol, void
         return;
     }
     if (i) {
-        p->obraz_.odbiorniki[i->index] = zOpisu(*i);
+        (p->obraz_.*mapa)[i->index] = zOpisu(*i);
         return;
     }
     if (eol < 0 && z->indeks != PA_INVALID_INDEX) {
-        p->obraz_.odbiorniki.erase(z->indeks); // gone before the answer
+        (p->obraz_.*mapa).erase(z->indeks); // gone before the answer
     }
     p->zakonczZadanie(z, eol > 0);
 }
 
+void PetlaPulse::naOdbiornik(pa_context* c, const pa_sink_info* i, int eol, void* dane) {
+    naElement(c, i, eol, dane, &ObrazSerwera::odbiorniki);
+}
+
 void PetlaPulse::naWejscie(pa_context* c, const pa_sink_input_info* i, int eol, void* dane) {
-    auto* z = static_cast<Zadanie*>(dane);
-    PetlaPulse* p = z->petla;
-    if (c != p->kontekst_) {
-        if (eol) {
-            delete z;
-        }
-        return;
-    }
-    if (i) {
-        p->obraz_.wejscia[i->index] = zOpisu(*i);
-        return;
-    }
-    if (eol < 0 && z->indeks != PA_INVALID_INDEX) {
-        p->obraz_.wejscia.erase(z->indeks);
-    }
-    p->zakonczZadanie(z, eol > 0);
+    naElement(c, i, eol, dane, &ObrazSerwera::wejscia);
 }
 
 void PetlaPulse::naSubskrypcje(pa_context* c, pa_subscription_event_type_t t, uint32_t idx,

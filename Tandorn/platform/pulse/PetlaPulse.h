@@ -139,6 +139,11 @@ private:
     static void naSerwer(pa_context* c, const pa_server_info* i, void* zadanie);
     static void naOdbiornik(pa_context* c, const pa_sink_info* i, int eol, void* zadanie);
     static void naWejscie(pa_context* c, const pa_sink_input_info* i, int eol, void* zadanie);
+    // One answer of a sink or sink-input query: an entry is copied into the kept picture
+    // (the map that mapa names), the end of the list finishes the job.
+    template <typename Info, typename Mapa>
+    static void naElement(pa_context* c, const Info* i, int eol, void* zadanie,
+                          Mapa ObrazSerwera::*mapa);
     // Loop's thread, under the lock.
     void poGotowosci();
     void krokStartu();
