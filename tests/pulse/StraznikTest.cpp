@@ -1,6 +1,6 @@
 #include "KorektorTestowy.h"
 #include "Pomiary.h"
-#include "SerwerTestowy.h"
+#include "SerwerDzwiekuTestowy.h"
 #include "tests/support/PrzechwytDziennika.h"
 
 #include "Tandorn/platform/pulse/SprzatanieOdbiornikow.h"
@@ -40,7 +40,7 @@ protected:
         return pulse::odbiornik(kontrola, odbiornik).has_value();
     }
 
-    SerwerTestowy serwer;
+    SerwerDzwiekuTestowy serwer;
     PetlaPulse kontrola;               // the test's own view of the server
     std::optional<GraczTestowy> gracz; // once the server runs
 };
