@@ -14,7 +14,7 @@
 #include "Tandorn/settings/Ustawienia.h"
 #include "tests/mpris/BusSesji.h"
 #include "tests/pulse/Pomiary.h"
-#include "tests/pulse/SerwerTestowy.h"
+#include "tests/pulse/SerwerDzwiekuTestowy.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -107,7 +107,7 @@ protected:
         return id;
     }
 
-    SerwerTestowy serwer;
+    SerwerDzwiekuTestowy serwer;
     pulse::PetlaPulse kontrola;
     QTemporaryDir katalog;
     PlatformaLinux* platforma = nullptr; // owned by the root

@@ -2,7 +2,7 @@
 // that the server ends: the main thread never waits out a stopped server
 // more than once, and the engine recovers on its own.
 #include "Pomiary.h"
-#include "SerwerTestowy.h"
+#include "SerwerDzwiekuTestowy.h"
 
 #include "Tandorn/engine/RdzenSilnika.h"
 #include "Tandorn/engine/SilnikFali.h"
@@ -50,7 +50,7 @@ protected:
                                ms);
     }
 
-    SerwerTestowy serwer;
+    SerwerDzwiekuTestowy serwer;
     PetlaPulse kontrola;
     SprzetPulse sprzet;
     std::unique_ptr<TDSilnik> silnik = std::make_unique<TDSilnik>(&sprzet, zegarSystemu());
@@ -60,7 +60,7 @@ protected:
 
 // The first connection is woken by the server's answers, not by its bound.
 TEST(PetlaPulsePolaczenie, PierwszePolaczenieNieCzekaLimitu) {
-    SerwerTestowy serwer;
+    SerwerDzwiekuTestowy serwer;
     QString powod;
     ASSERT_TRUE(serwer.uruchom(&powod)) << powod.toStdString();
     std::vector<double> czasy;

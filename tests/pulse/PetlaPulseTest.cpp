@@ -1,5 +1,5 @@
 #include "Pomiary.h"
-#include "SerwerTestowy.h"
+#include "SerwerDzwiekuTestowy.h"
 
 #include "Tandorn/platform/pulse/ZapytaniaPulse.h"
 
@@ -13,7 +13,7 @@
 using namespace platforma::pulse;
 
 TEST(PetlaPulse, BezSerweraPolaczenieZawodziOdRazu) {
-    SerwerTestowy serwer; // a runtime folder without a server
+    SerwerDzwiekuTestowy serwer; // a runtime folder without a server
     PetlaPulse petla;
     QElapsedTimer zegar;
     zegar.start();
@@ -24,7 +24,7 @@ TEST(PetlaPulse, BezSerweraPolaczenieZawodziOdRazu) {
 }
 
 TEST(PetlaPulse, WstrzymanySerwerKonczySieLimitemCzasu) {
-    SerwerTestowy serwer;
+    SerwerDzwiekuTestowy serwer;
     QString powod;
     ASSERT_TRUE(serwer.uruchom(&powod)) << powod.toStdString();
     serwer.wstrzymaj();
@@ -40,7 +40,7 @@ TEST(PetlaPulse, PytaniaOOdbiornikiIModulPrywatny) {
     QElapsedTimer T;
     T.start();
 #define DBG std::cerr << __LINE__ << " " << T.elapsed() << "\n";
-    SerwerTestowy serwer;
+    SerwerDzwiekuTestowy serwer;
     QString powod;
     ASSERT_TRUE(serwer.uruchom(&powod)) << powod.toStdString();
     PetlaPulse petla;
@@ -73,7 +73,7 @@ TEST(PetlaPulse, PytaniaOOdbiornikiIModulPrywatny) {
 }
 
 TEST(PetlaPulse, ZdarzeniaPrzychodzaNaWatekGlowny) {
-    SerwerTestowy serwer;
+    SerwerDzwiekuTestowy serwer;
     QString powod;
     ASSERT_TRUE(serwer.uruchom(&powod)) << powod.toStdString();
     PetlaPulse petla;

@@ -1,5 +1,5 @@
 #include "Pomiary.h"
-#include "SerwerTestowy.h"
+#include "SerwerDzwiekuTestowy.h"
 
 #include "Tandorn/engine/Pasma.h"
 #include "Tandorn/engine/RdzenSilnika.h"
@@ -56,7 +56,7 @@ protected:
         return static_cast<int>(std::max_element(poziomy, poziomy + silnik::LICZBA_PASM) - poziomy);
     }
 
-    SerwerTestowy serwer;
+    SerwerDzwiekuTestowy serwer;
     PetlaPulse kontrola;
     SprzetPulse sprzet;
     std::unique_ptr<TDSilnik> silnik =

@@ -1,5 +1,5 @@
 #include "Pomiary.h"
-#include "SerwerTestowy.h"
+#include "SerwerDzwiekuTestowy.h"
 
 #include "Tandorn/platform/Zegar.h"
 #include "Tandorn/platform/pulse/SprzetPulse.h"
@@ -112,7 +112,7 @@ protected:
         return ::wszystkieNa(kontrola, pid, nazwa, ile);
     }
 
-    SerwerTestowy serwer;
+    SerwerDzwiekuTestowy serwer;
     PetlaPulse kontrola; // the test's own view of the server
     Zapis zapis;         // outlives the capture that writes it
     SprzetPulse sprzet;

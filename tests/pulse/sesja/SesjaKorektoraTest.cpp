@@ -1,6 +1,6 @@
 #include "../Ciaglosc.h"
 #include "../Pomiary.h"
-#include "../SerwerTestowy.h"
+#include "../SerwerDzwiekuTestowy.h"
 #include "../gracz/SzumOkresowy.h"
 
 #include "Tandorn/engine/RdzenSilnika.h"
@@ -110,7 +110,7 @@ protected:
         std::cout << "\n";
     }
 
-    SerwerTestowy serwer;
+    SerwerDzwiekuTestowy serwer;
     PetlaPulse kontrola;
     SprzetPulse sprzet;
     std::unique_ptr<GraczTestowy> gracz;

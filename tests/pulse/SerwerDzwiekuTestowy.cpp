@@ -1,4 +1,4 @@
-#include "SerwerTestowy.h"
+#include "SerwerDzwiekuTestowy.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -27,7 +27,7 @@ bool zyje(pid_t pid) {
 
 } // namespace
 
-SerwerTestowy::SerwerTestowy()
+SerwerDzwiekuTestowy::SerwerDzwiekuTestowy()
     : runtime_(katalog_.filePath(QStringLiteral("run"))),
       dom_(katalog_.filePath(QStringLiteral("home"))) {
     QDir().mkpath(runtime_);
@@ -39,12 +39,12 @@ SerwerTestowy::SerwerTestowy()
     qunsetenv("PULSE_SERVER");
 }
 
-SerwerTestowy::~SerwerTestowy() {
+SerwerDzwiekuTestowy::~SerwerDzwiekuTestowy() {
     zabij();
     qputenv("XDG_RUNTIME_DIR", poprzedniRuntime_);
 }
 
-QProcessEnvironment SerwerTestowy::srodowisko() const {
+QProcessEnvironment SerwerDzwiekuTestowy::srodowisko() const {
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
     env.insert(QStringLiteral("HOME"), dom_);
@@ -53,7 +53,7 @@ QProcessEnvironment SerwerTestowy::srodowisko() const {
     return env;
 }
 
-bool SerwerTestowy::uruchom(QString* powod) {
+bool SerwerDzwiekuTestowy::uruchom(QString* powod) {
     const QString plik = katalog_.filePath(QStringLiteral("serwer.pa"));
     QFile f(plik);
     if (!f.open(QIODevice::WriteOnly)) {
@@ -100,7 +100,7 @@ bool SerwerTestowy::uruchom(QString* powod) {
     return false;
 }
 
-void SerwerTestowy::zabij() {
+void SerwerDzwiekuTestowy::zabij() {
     if (!zyje(pid_)) {
         pid_ = 0;
         return;
@@ -113,19 +113,19 @@ void SerwerTestowy::zabij() {
     pid_ = 0;
 }
 
-void SerwerTestowy::wstrzymaj() {
+void SerwerDzwiekuTestowy::wstrzymaj() {
     if (zyje(pid_)) {
         kill(pid_, SIGSTOP);
     }
 }
 
-void SerwerTestowy::wznow() {
+void SerwerDzwiekuTestowy::wznow() {
     if (zyje(pid_)) {
         kill(pid_, SIGCONT);
     }
 }
 
-std::optional<QString> SerwerTestowy::pactl(const QStringList& argumenty) const {
+std::optional<QString> SerwerDzwiekuTestowy::pactl(const QStringList& argumenty) const {
     QProcess p;
     p.setProcessEnvironment(srodowisko());
     p.start(QStringLiteral("pactl"), argumenty);
@@ -140,7 +140,7 @@ std::optional<QString> SerwerTestowy::pactl(const QStringList& argumenty) const 
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-GraczTestowy::GraczTestowy(const SerwerTestowy& serwer, const QString& nazwa, double hz,
+GraczTestowy::GraczTestowy(const SerwerDzwiekuTestowy& serwer, const QString& nazwa, double hz,
                            double amplituda) {
     proces_.setProcessEnvironment(serwer.srodowisko());
     proces_.start(QStringLiteral(TANDORN_GRACZ_TESTOWY),

@@ -13,12 +13,12 @@
 // (no user configuration, no stored stream routes), the native protocol and
 // a null sink "proba" at 48 kHz as the default. The test process's
 // XDG_RUNTIME_DIR points at it while it lives; it is killed by its pid.
-class SerwerTestowy {
+class SerwerDzwiekuTestowy {
 public:
-    SerwerTestowy();
-    ~SerwerTestowy();
-    SerwerTestowy(const SerwerTestowy&) = delete;
-    SerwerTestowy& operator=(const SerwerTestowy&) = delete;
+    SerwerDzwiekuTestowy();
+    ~SerwerDzwiekuTestowy();
+    SerwerDzwiekuTestowy(const SerwerDzwiekuTestowy&) = delete;
+    SerwerDzwiekuTestowy& operator=(const SerwerDzwiekuTestowy&) = delete;
 
     // Starts the server and waits until it answers; false (with a reason)
     // when it does not.
@@ -44,7 +44,8 @@ private:
 // A stand-in player process (tests/pulse/gracz) playing a sine.
 class GraczTestowy {
 public:
-    GraczTestowy(const SerwerTestowy& serwer, const QString& nazwa, double hz, double amplituda);
+    GraczTestowy(const SerwerDzwiekuTestowy& serwer, const QString& nazwa, double hz,
+                 double amplituda);
     ~GraczTestowy();
     // Waits until its first stream exists on the server.
     bool czekajNaStrumien(int ktory = 1);
