@@ -76,9 +76,12 @@ Ciaglosc ciagloscSzumu(const std::vector<float>& nagranie) {
     Ciaglosc c;
     std::size_t biezaca = 0;
     std::size_t najdluzsza = 0;
-    for (const float v : nagranie) {
-        biezaca = std::fabs(v) < 1e-4f ? biezaca + 1 : 0;
-        najdluzsza = std::max(najdluzsza, biezaca);
+    for (std::size_t i = 0; i < nagranie.size(); ++i) {
+        biezaca = std::fabs(nagranie[i]) < 1e-4f ? biezaca + 1 : 0;
+        if (biezaca > najdluzsza) {
+            najdluzsza = biezaca;
+            c.gdzieCisza = static_cast<double>(i + 1) / kFs;
+        }
     }
     c.najdluzszaCisza = static_cast<double>(najdluzsza) / kFs;
 

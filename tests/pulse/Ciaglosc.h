@@ -18,6 +18,7 @@ struct Przerwa {
 struct Ciaglosc {
     std::vector<Przerwa> przerwy;
     double najdluzszaCisza = 0; // s, anywhere in the recording
+    double gdzieCisza = 0;      // where it ends, s into the recording
     // Sound with half as much power again as usual: two copies at once (the
     // source's noise with itself, uncorrelated), s.
     double podwojone = 0;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <pthread.h>
+#include <sched.h>
 
 namespace platforma::pulse {
 namespace {
@@ -21,6 +23,23 @@ double sekundyTeraz() {
 bool strumienMartwy(pa_stream* s) {
     const auto st = pa_stream_get_state(s);
     return st == PA_STREAM_FAILED || st == PA_STREAM_TERMINATED;
+}
+
+// The loop's thread carries the equalized sound with a queue of a tenth of a
+// second, and a machine whose every core is busy leaves a thread of normal
+// priority waiting longer than that. It asks once for a low real-time
+// priority (below a sound server's usual one; not inherited by children);
+// where the system grants none, the queue alone protects the sound.
+void podniesPriorytetWatku() {
+    thread_local bool zrobione = false;
+    if (zrobione) {
+        return;
+    }
+    zrobione = true;
+    sched_param parametr{};
+    parametr.sched_priority = 3;
+    static_cast<void>(
+        pthread_setschedparam(pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &parametr));
 }
 
 void odlacz(pa_stream*& s) {
@@ -375,6 +394,7 @@ void Przechwytywanie::przekaz(const float* dane, std::size_t klatki, double czas
         // The default sink renders this sound already: nothing is played.
         blok.czasWyjscia = czasWejscia;
     } else if (odtwarzanie_ && pa_stream_get_state(odtwarzanie_) == PA_STREAM_READY) {
+        podniesPriorytetWatku();
         // A whole block goes in while the stream has room at all; only when
         // the room (three times the queue's target) is full is a block
         // dropped, so nothing can grow the delay for ever. (The server asks
