@@ -1,14 +1,7 @@
 // End to end: the state object reads mpv in the Music role through the
 // registry and the runner, and its commands reach the player.
-#include "Tandorn/nowplaying/Stan.h"
-#include "Tandorn/platform/MagazynUstawien.h"
-#include "Tandorn/platform/OtwieranieAdresow.h"
-#include "Tandorn/platform/PobieranieObrazow.h"
-#include "Tandorn/platform/Uslugi.h"
-#include "Tandorn/platform/Zegar.h"
-#include "Tandorn/settings/Ustawienia.h"
 #include "tests/mpris/Mpv.h"
-#include "tests/nowplaying/AtrapaSilnika.h"
+#include "tests/mpris/StanNaBusie.h"
 
 #include <cmath>
 
@@ -26,39 +19,20 @@ protected:
         }
         // The state's script thread gets a runner of its own; the test reads
         // the player back through the fixture's.
-        dlaStanu = std::make_unique<UruchamiaczMpris>(rejestr->adresy());
-        uslugi.emplace(Uslugi{zegarSystemu(), *rejestr, *dlaStanu, obrazy, adresy});
-        magazyn =
-            std::make_unique<MagazynUstawien>(katalog.filePath(QStringLiteral("ustawienia.json")));
-        ustawienia = std::make_unique<Ustawienia>(*magazyn);
-        stan = std::make_unique<Stan>(*ustawienia, silnik, *uslugi);
+        naBusie = std::make_unique<StanNaBusie>(*rejestr);
+        stan = &naBusie->stan();
     }
     void TearDown() override {
-        stan.reset();
-        ustawienia.reset();
-        magazyn.reset();
-        dlaStanu.reset();
+        naBusie.reset();
         Mpv::TearDown();
     }
 
-    // Waits until the state publishes a Music reading for which `warunek` holds.
     bool czekajNaStan(const std::function<bool(const Odczyt&)>& warunek) {
-        return QTest::qWaitFor(
-            [&] {
-                const auto& o = stan->odczyt();
-                return o && o->zrodlo == Zrodlo::music && warunek(*o);
-            },
-            8000);
+        return naBusie->czekajNaMusic(warunek);
     }
 
-    std::unique_ptr<UruchamiaczMpris> dlaStanu;
-    PobieraczSieciowy obrazy;
-    OtwieraczPulpitu adresy;
-    std::optional<Uslugi> uslugi;
-    AtrapaSilnika silnik;
-    std::unique_ptr<MagazynUstawien> magazyn;
-    std::unique_ptr<Ustawienia> ustawienia;
-    std::unique_ptr<Stan> stan;
+    std::unique_ptr<StanNaBusie> naBusie;
+    Stan* stan = nullptr;
 };
 
 TEST_F(MpvStan, StanPokazujeMpvJakoMusicIGoSteruje) {
@@ -75,19 +49,19 @@ TEST_F(MpvStan, StanPokazujeMpvJakoMusicIGoSteruje) {
     // Play/pause: the player pauses, and the state's next reading agrees.
     stan->polecenie(Polecenie::grajPauza());
     EXPECT_FALSE(stan->odczyt()->gra); // at once, before the player answers
-    auto gracz =
-        czekajNaOdczyt([](const Deskryptor& d) { return tekst(d, 1) == QLatin1String("paused"); });
+    auto gracz = czekajNaOdczyt(
+        [](const WartoscSkryptu& d) { return tekst(d, 1) == QLatin1String("paused"); });
     ASSERT_TRUE(gracz);
     EXPECT_EQ(tekst(*gracz, 1), QStringLiteral("paused"));
     stan->polecenie(Polecenie::grajPauza());
-    gracz =
-        czekajNaOdczyt([](const Deskryptor& d) { return tekst(d, 1) == QLatin1String("playing"); });
+    gracz = czekajNaOdczyt(
+        [](const WartoscSkryptu& d) { return tekst(d, 1) == QLatin1String("playing"); });
     EXPECT_EQ(tekst(*gracz, 1), QStringLiteral("playing"));
     EXPECT_TRUE(czekajNaStan([](const Odczyt& o) { return o.gra; }));
 
     // Seek.
     stan->polecenie(Polecenie::pozycja(20.0));
-    gracz = czekajNaOdczyt([](const Deskryptor& d) { return liczba(d, 8) >= 19.5; });
+    gracz = czekajNaOdczyt([](const WartoscSkryptu& d) { return liczba(d, 8) >= 19.5; });
     EXPECT_NEAR(liczba(*gracz, 8), 20.0, 2.0);
     EXPECT_TRUE(czekajNaStan([](const Odczyt& o) {
         return std::abs(o.pozycjaTeraz(QDateTime::currentDateTimeUtc()) - 20.0) < 3.0;
@@ -96,7 +70,7 @@ TEST_F(MpvStan, StanPokazujeMpvJakoMusicIGoSteruje) {
     // Volume.
     stan->polecenie(Polecenie::glosnosc(40));
     gracz = czekajNaOdczyt(
-        [](const Deskryptor& d) { return d.descriptorAtIndex(11)->int32Value() == 40; });
+        [](const WartoscSkryptu& d) { return d.descriptorAtIndex(11)->int32Value() == 40; });
     EXPECT_EQ(gracz->descriptorAtIndex(11)->int32Value(), 40);
     EXPECT_TRUE(czekajNaStan([](const Odczyt& o) { return o.glosnosc == 40; }));
 
