@@ -83,6 +83,8 @@ Przechwytywanie::Przechwytywanie(PetlaPulse& petla) : petla_(petla) {}
 
 Przechwytywanie::~Przechwytywanie() {
     zatrzymaj();
+    PetlaPulse::Blokada b(petla_);
+    *uchwyt_ = nullptr;
 }
 
 int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,

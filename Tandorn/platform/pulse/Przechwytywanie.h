@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The streams of one capture: a record stream on a monitor source (32-bit
@@ -83,6 +84,10 @@ public:
     // lost.
     void przejmij();
     bool przejete() const { return przejete_.load(std::memory_order_acquire); }
+    // Points at this capture until it is destroyed (set to nullptr under
+    // the loop's lock), so that an answer of the server arriving later on
+    // the loop's thread can still reach it safely.
+    std::shared_ptr<Przechwytywanie*> uchwyt() const { return uchwyt_; }
 
     // Runs once on the loop's thread (lock held) when the main record
     // stream's first data arrives.
@@ -112,6 +117,7 @@ private:
     void regulujTempo(double teraz, double kolejka);
 
     PetlaPulse& petla_;
+    std::shared_ptr<Przechwytywanie*> uchwyt_ = std::make_shared<Przechwytywanie*>(this);
     pa_stream* nagrywanie_ = nullptr;
     pa_stream* odtwarzanie_ = nullptr;
     pa_stream* zastepstwo_ = nullptr;

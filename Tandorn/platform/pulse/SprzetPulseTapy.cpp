@@ -16,17 +16,25 @@ std::uint64_t tiki(double sekundy) {
     return sekundy > 0 ? static_cast<std::uint64_t>(sekundy * 1e9) : 0;
 }
 
-// Moves in flight; when the server has answered the last one, `poWszystkich`
-// runs on the main thread.
+// Moves in flight; when the server has answered the last one, the captures
+// that wait for them take over at once (the loop's thread, lock held: no
+// trip through the main thread's queue, whose delay would be silence), and
+// `poWszystkich` runs on the main thread.
 struct Przenosiny {
     PetlaPulse* petla;
     std::function<void()> poWszystkich;
+    std::vector<std::shared_ptr<Przechwytywanie*>> czekajace;
     int zostalo = 0;
 };
 
 void naPrzeniesienie(pa_context*, int, void* dane) {
     auto* p = static_cast<Przenosiny*>(dane);
     if (--p->zostalo == 0) {
+        for (const auto& uchwyt : p->czekajace) {
+            if (*uchwyt && !(*uchwyt)->przejete()) {
+                (*uchwyt)->przejmij();
+            }
+        }
         p->petla->naGlownym(std::move(p->poWszystkich));
         delete p;
     }
@@ -154,12 +162,13 @@ void SprzetPulse::przeniesDoTapu(IdObiektuAudio tap) {
     t.przenosi = true;
     // From the first move on, the private monitor may carry the players'
     // sound: it is kept for the take-over rather than dropped.
+    auto* przenosiny = new Przenosiny{&petla_, [this, tap] { przejmij(tap); }, {}};
     for (auto& [id, a] : agregaty_) {
         if (a->tap == tap && a->przechwyt && !a->przechwyt->przejete()) {
             a->przechwyt->wstrzymajGlowny();
+            przenosiny->czekajace.push_back(a->przechwyt->uchwyt());
         }
     }
-    auto* przenosiny = new Przenosiny{&petla_, [this, tap] { przejmij(tap); }};
     const ObrazSerwera obraz = petla_.obraz();
     int wyslane = 0;
     {
