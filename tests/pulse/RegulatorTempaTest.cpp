@@ -13,9 +13,10 @@ namespace {
 // A playback buffer between two clocks: the producer (the private sink)
 // runs `dryf` faster than the consumer (the output device), the consumer
 // takes our samples at the declared rate, and each reading jumps by up to a
-// block. Gives the lowest and highest fill after the first minute.
+// block. Gives the lowest and highest fill after `od` seconds.
 std::pair<double, double> symuluj(double dryf, bool zRegulatorem, double sekundy,
-                                  double poczatek = 0.04, double najmniejszyCel = 0) {
+                                  double poczatek = 0.04, double najmniejszyCel = 0,
+                                  double od = 60) {
     const double fs = 48000;
     RegulatorTempa regulator(fs, najmniejszyCel);
     std::mt19937 los(7);
@@ -31,7 +32,7 @@ std::pair<double, double> symuluj(double dryf, bool zRegulatorem, double sekundy
         if (zRegulatorem) {
             tempo = regulator.krok(odczyt, dt);
         }
-        if (t > 60) {
+        if (t > od) {
             najmniej = std::min(najmniej, wypelnienie);
             najwiecej = std::max(najwiecej, wypelnienie);
         }
@@ -57,14 +58,14 @@ TEST(RegulatorTempa, TrzymaWypelnienieMimoDryfuZegarow) {
 }
 
 TEST(RegulatorTempa, KrotkiBuforRosnieDoNajmniejszegoCeluBezPrzestrzalu) {
-    // A stream started with 20 ms queued, whose target is 100 ms: within the
-    // first minute it has grown (by playing slower) and stays there, with
-    // and without drift, overshooting by less than a block.
+    // A stream started with 40 ms queued, whose target is 70 ms: within ten
+    // minutes it has grown (by playing slower, even against a drift that
+    // empties it) and stays there, overshooting by less than a block.
     for (const double dryf : {-200e-6, 0.0, 200e-6}) {
         SCOPED_TRACE(dryf);
-        const auto [najmniej, najwiecej] = symuluj(dryf, true, 600, 0.02, 0.1);
-        EXPECT_GT(najmniej, 0.085);
-        EXPECT_LT(najwiecej, 0.11);
+        const auto [najmniej, najwiecej] = symuluj(dryf, true, 1200, 0.04, 0.07, 600);
+        EXPECT_GT(najmniej, 0.06);
+        EXPECT_LT(najwiecej, 0.08);
     }
 }
 

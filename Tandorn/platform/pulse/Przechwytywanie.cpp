@@ -12,8 +12,6 @@ namespace platforma::pulse {
 namespace {
 
 constexpr std::size_t kBajtyKlatki = 2 * sizeof(float);
-// The output latency the playback stream asks of its sink, s.
-constexpr double kOpoznienieWyjscia = 0.03;
 
 double sekundyTeraz() {
     // CLOCK_MONOTONIC, the clock of the engine's anchors.
@@ -100,12 +98,13 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     saDane_.store(false);
     przejete_.store(zastepstwo.isEmpty());
     wstrzymany_.store(false);
-    regulator_ = RegulatorTempa(czestotliwosc_, kCelKolejki);
+    regulator_ = RegulatorTempa(czestotliwosc_);
     ostatniPomiar_ = 0;
     ostatniaZmiana_ = 0;
     ostatniaAktualizacja_ = 0;
     zadeklarowane_ = czestotliwosc_;
     kolejka_.store(0);
+    cel_.store(-1);
     tempo_.store(0);
 
     const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, czestotliwosc, 2};
@@ -140,26 +139,19 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     }
     if (blad == 0 && odtwarzanie_) {
         pa_stream_set_state_callback(odtwarzanie_, naStanStrumienia, this);
-        // Playback starts once the sink's first request can be met (a
-        // queue shorter than what the sink renders at once underruns at
-        // every turn), so that a take-over inserts little silence; the queue
-        // then grows to its target. The room is three times the target, so
-        // the blocks that a stalled loop delivers at once all fit. Without
-        // latency adjustment the server asks the sink for the room less two
-        // requests: the request size makes that a usual desktop latency, and
-        // the user's sink is never pulled below it.
-        const auto bajty = [this](double sekundy) {
-            return static_cast<uint32_t>(sekundy * czestotliwosc_) * kBajtyKlatki;
-        };
+        // A short target keeps the equalized sound close to the picture; the
+        // start waits for four fragments so that jitter does not underrun it.
+        // (A queue of its own size, without latency adjustment, left the
+        // stream unplayed now and then on PulseAudio 16.)
         pa_buffer_attr bufor{};
         bufor.maxlength = UINT32_MAX;
-        bufor.tlength = bajty(3 * kCelKolejki);
-        bufor.minreq = (bufor.tlength - bajty(kOpoznienieWyjscia)) / 2;
-        bufor.prebuf = bajty(kOpoznienieWyjscia) + kKlatkiFragmentu * kBajtyKlatki;
+        bufor.tlength = 8 * kKlatkiFragmentu * kBajtyKlatki;
+        bufor.prebuf = 4 * kKlatkiFragmentu * kBajtyKlatki;
+        bufor.minreq = UINT32_MAX;
         bufor.fragsize = UINT32_MAX;
-        const auto flagi =
-            static_cast<pa_stream_flags_t>(PA_STREAM_VARIABLE_RATE | PA_STREAM_INTERPOLATE_TIMING |
-                                           PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_DONT_MOVE);
+        const auto flagi = static_cast<pa_stream_flags_t>(
+            PA_STREAM_VARIABLE_RATE | PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
+            PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_DONT_MOVE);
         if (pa_stream_connect_playback(odtwarzanie_, odbiornik.toUtf8().constData(), &bufor, flagi,
                                        nullptr, nullptr) < 0) {
             blad = pa_context_errno(c);
@@ -364,6 +356,7 @@ void Przechwytywanie::regulujTempo(double teraz, double kolejka) {
         ostatniaAktualizacja_ = teraz;
     }
     const auto hz = static_cast<uint32_t>(std::lround(regulator_.krok(kolejka, dt)));
+    cel_.store(regulator_.cel(), std::memory_order_relaxed);
     // A new rate is one request to the server: sent when it differs by a
     // hertz or more, at most a few times a second.
     if (hz != zadeklarowane_ && teraz - ostatniaZmiana_ >= 0.2) {
@@ -397,11 +390,11 @@ void Przechwytywanie::przekaz(const float* dane, std::size_t klatki, double czas
         blok.czasWyjscia = czasWejscia;
     } else if (odtwarzanie_ && pa_stream_get_state(odtwarzanie_) == PA_STREAM_READY) {
         podniesPriorytetWatku();
-        // A whole block goes in while the stream has room at all; only when
-        // the room (three times the queue's target) is full is a block
-        // dropped, so nothing can grow the delay for ever. (The server asks
-        // for data in large requests, so the room left is often smaller
-        // than one block: cutting blocks to it would starve the stream.)
+        // A whole block goes in while the stream has room at all; once its
+        // target is full, blocks are dropped, so nothing can grow the delay
+        // for ever. (Cutting blocks to the room left would starve the stream
+        // instead: with latency adjustment the room is often smaller than
+        // one block.)
         const std::size_t miejsce = pa_stream_writable_size(odtwarzanie_);
         if (miejsce == 0 || miejsce == static_cast<std::size_t>(-1)) {
             bajty = 0;

@@ -20,10 +20,9 @@
 // the loop's thread once per recorded fragment; it must not allocate, lock or
 // block.
 //
-// The playback stream starts as soon as its first block is there and then
-// grows its queue to kCelKolejki by playing imperceptibly slower; from then
-// on a rate controller holds it there against the drift between the clock of
-// the recorded sink and that of the output (a variable-rate stream).
+// A rate controller holds the playback stream's queue where it settled
+// against the drift between the clock of the recorded sink and that of the
+// output (a variable-rate stream).
 //
 // A capture may start with a stand-in: a second record stream whose blocks
 // are handed over (without output) until przejmij() is called, while the
@@ -53,9 +52,6 @@ public:
     static constexpr uint32_t kKlatkiFragmentu = 512;
     // The largest block handed over at once.
     static constexpr std::size_t kNajwiecejKlatek = 8192;
-    // Seconds of sound the playback stream keeps queued: what a loaded
-    // machine may leave the loop's thread waiting without a gap.
-    static constexpr double kCelKolejki = 0.12;
 
     explicit Przechwytywanie(PetlaPulse& petla);
     ~Przechwytywanie();
@@ -104,6 +100,8 @@ public:
     // The playback stream's queue (seconds) at the last block and the rate
     // (Hz) last declared for it; 0 before it plays.
     double kolejka() const { return kolejka_.load(std::memory_order_relaxed); }
+    // The queue the rate controller holds (seconds; negative until settled).
+    double celKolejki() const { return cel_.load(std::memory_order_relaxed); }
     uint32_t tempo() const { return tempo_.load(std::memory_order_relaxed); }
 
 private:
@@ -141,6 +139,7 @@ private:
     double ostatniaAktualizacja_ = 0;
     uint32_t zadeklarowane_ = 0;
     std::atomic<double> kolejka_{0};
+    std::atomic<double> cel_{-1};
     std::atomic<uint32_t> tempo_{0};
 };
 

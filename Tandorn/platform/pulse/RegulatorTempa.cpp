@@ -6,7 +6,7 @@
 namespace platforma::pulse {
 namespace {
 
-// Per second of fill error: the proportional part answers 10 ms with 1000 ppm
+// Per second of fill error: the proportional part answers 1 ms with 100 ppm
 // (so a buffer short of its target grows at the largest rate until it is
 // near); the integral part takes over a steady drift within seconds.
 constexpr double kP = 0.1;

@@ -12,10 +12,10 @@ namespace platforma::pulse {
 
 class RegulatorTempa {
 public:
-    // The largest correction, relative (0.4 %, about 7 cents: far beyond
-    // real clock drift, and a buffer grows by 100 ms within 25 s without an
-    // audible change of pitch).
-    static constexpr double kNajwiecej = 0.004;
+    // The largest correction, relative (300 ppm: beyond the drift of real
+    // clocks, and half a cent of pitch, which nobody hears even switching
+    // back and forth; a queue grows by 30 ms in under two minutes).
+    static constexpr double kNajwiecej = 0.0003;
     // Seconds of playback whose fill sets the target.
     static constexpr double kUstalanie = 2.0;
 

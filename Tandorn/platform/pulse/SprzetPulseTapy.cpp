@@ -243,7 +243,7 @@ void SprzetPulse::oddajPrzedZatrzymaniem(Agregat& a) {
     // fragment and the sink's short latency. The queued copy then plays out
     // alongside the streams that are back: it overlaps rather than skips.
     przywrocZTapu(t);
-    constexpr int kNajdluzejMs = 100;
+    constexpr int kNajdluzejMs = 50;
     constexpr auto kOgon = std::chrono::milliseconds(25);
     QElapsedTimer zegar;
     zegar.start();
@@ -252,11 +252,13 @@ void SprzetPulse::oddajPrzedZatrzymaniem(Agregat& a) {
         const ObrazSerwera obraz = petla_.obraz();
         if (std::none_of(obraz.wejscia.begin(), obraz.wejscia.end(),
                          [&](const auto& w) { return w.second.odbiornik == prywatny; })) {
-            break;
+            std::this_thread::sleep_for(kOgon);
+            return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    std::this_thread::sleep_for(kOgon);
+    // No answer in time: a server that does not answer has nothing on its
+    // way to us either.
 }
 
 QString SprzetPulse::odbiornikTapu(IdObiektuAudio tap) const {
