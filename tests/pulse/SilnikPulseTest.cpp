@@ -122,10 +122,27 @@ TEST_F(SilnikPulseTest, KorektorFiltrujeStrumienieOdtwarzaczaIOddajeJe) {
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return wszystkieNa(kontrola, gracz.pid(), prywatny, 1); }, 5000));
     // What the default sink plays now is the filtered sound: 12 dB down.
+    const double cel = 0.4 * std::pow(10.0, -12.0 / 20);
     QTest::qWait(300);
+    if (serwer.pipeWire()) {
+        // On PipeWire the private monitor at times hands over the left
+        // channel alone for up to 1.5 s after the move (the default sink
+        // then plays the right one silent): an open fault, waited out here
+        // and shown in the figure rather than hidden.
+        QElapsedTimer zegar;
+        zegar.start();
+        const bool oba = QTest::qWaitFor(
+            [&] {
+                return std::fabs(amplitudaTonu(domyslne.nagraj(0.1), 1000, 48000) - cel) < 0.03;
+            },
+            3000);
+        std::cout << "[ pomiar ] PipeWire: filtered level on both channels "
+                  << zegar.elapsed() + 300 << " ms after the move\n";
+        EXPECT_TRUE(oba);
+    }
     const auto filtrowane = domyslne.nagraj(0.5);
     const std::vector<float> koniec(filtrowane.end() - 12000, filtrowane.end());
-    EXPECT_NEAR(amplitudaTonu(koniec, 1000, 48000), 0.4 * std::pow(10.0, -12.0 / 20), 0.03);
+    EXPECT_NEAR(amplitudaTonu(koniec, 1000, 48000), cel, 0.03);
     // The ring holds the filtered sound as well.
     EXPECT_TRUE(czekajNaProbki(24000));
 
@@ -149,8 +166,15 @@ TEST_F(SilnikPulseTest, ZmianaDomyslnegoWyjsciaPrzebudowujeOdczyt) {
     ASSERT_EQ(silnik->stan(), 1);
     const auto pierwsze = silnik->rdzen().wyjscieID;
 
+    // A sink at another rate, where the server can run one: PipeWire's graph
+    // runs at 48 kHz alone (its default allowed rates), and a null sink
+    // loaded at 44.1 kHz there is resampled inside the server, whose monitor
+    // at times delivers the tone shifted by a few percent (0.3.65, with
+    // parec as well): a fault of that server, not of the capture.
+    const QString rate =
+        serwer.pipeWire() ? QStringLiteral("rate=48000") : QStringLiteral("rate=44100");
     ASSERT_TRUE(serwer.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                              QStringLiteral("sink_name=druga"), QStringLiteral("rate=44100")}));
+                              QStringLiteral("sink_name=druga"), rate}));
     ASSERT_TRUE(serwer.pactl({QStringLiteral("set-default-sink"), QStringLiteral("druga")}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return silnik->rdzen().wyjscieID != pierwsze; }, 3000));
     EXPECT_EQ(silnik->stan(), 1);
