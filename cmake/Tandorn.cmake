@@ -7,15 +7,26 @@ function(tandorn_warnings target)
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
 endfunction()
 
-# tandorn_subsystem(<name> [DEPS <targets>...])
+# tandorn_subsystem(<name> [SOURCES <files>...] [DEPS <targets>...])
 # One static library per subsystem folder, made of every .cpp/.h/.qrc in the
 # folder (not recursive). DEPS lists exactly what the subsystem depends on.
+# SOURCES carves a smaller library out of the folder instead: it takes just
+# those files, and a library of the folder declared after it leaves them out.
 function(tandorn_subsystem name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS
-        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
-        ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    get_directory_property(carved TANDORN_CARVED_SOURCES)
+    if(ARG_SOURCES)
+        list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
+        set_property(DIRECTORY APPEND PROPERTY TANDORN_CARVED_SOURCES ${sources})
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS
+            ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+            ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+        if(carved)
+            list(REMOVE_ITEM sources ${carved})
+        endif()
+    endif()
     if(NOT sources)
         # A subsystem whose sources have not landed yet.
         add_library(${name} INTERFACE)
@@ -29,12 +40,13 @@ function(tandorn_subsystem name)
     tandorn_warnings(${name})
 endfunction()
 
-# tandorn_test(<name> LABEL <label> [SOURCES ...] [LIBS ...] [ENV ...] [TIMEOUT s])
+# tandorn_test(<name> LABEL <label> [CORE_ONLY] [SOURCES ...] [LIBS ...] [ENV ...] [TIMEOUT s])
 # A GoogleTest program registered as one CTest test carrying its subsystem's
 # label. SOURCES defaults to every .cpp in the folder. Views run on Qt's
 # offscreen platform; settings land in a private folder of the build tree.
+# CORE_ONLY runs the program in a Qt Core application that links no Gui.
 function(tandorn_test name)
-    cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "CORE_ONLY" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
     if(NOT ARG_SOURCES)
         file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     endif()
@@ -42,7 +54,11 @@ function(tandorn_test name)
         set(ARG_TIMEOUT 300)
     endif()
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} tandorn_test_support GTest::gmock)
+    set(support tandorn_test_support)
+    if(ARG_CORE_ONLY)
+        set(support tandorn_test_support_rdzen)
+    endif()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${support} GTest::gmock)
     tandorn_warnings(${name})
     tandorn_test_run(${name} PROGRAM ${name} LABEL ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} ENV ${ARG_ENV})
 endfunction()

@@ -1,9 +1,11 @@
 #include "Tandorn/app/Serwer.h"
 
-#include "Tandorn/app/SesjaSerwera.h"
+#include "Tandorn/app/ZadanieSerwera.h"
+#include "Tandorn/platform/PobieranieHttps.h"
 
 Serwer::Serwer(UstawieniaSerwera ustawienia)
-    : ustawienia_(std::move(ustawienia)), sesja_(new SesjaSerwera(ustawienia_)) {
+    : ustawienia_(std::move(ustawienia)),
+      sesja_(new platforma::SesjaHttps(ustawienia_.dodatkoweCA)) {
     watek_.setObjectName(QStringLiteral("app.tandorn.serwer"));
     sesja_->moveToThread(&watek_);
     watek_.start();
@@ -21,7 +23,7 @@ Serwer::~Serwer() {
 
 void Serwer::wykonaj(QNetworkRequest zadanie, QObject* kontekst,
                      std::function<void(const WynikZadania&)> gotowe) {
-    auto* praca = new ZadanieSerwera(std::move(zadanie));
+    auto* praca = new ZadanieSerwera;
     // Made here, before the task changes thread: the queued connection brings
     // the result back to the caller's thread and is cut when `kontekst` goes.
     QObject::connect(
@@ -29,19 +31,25 @@ void Serwer::wykonaj(QNetworkRequest zadanie, QObject* kontekst,
         [gotowe = std::move(gotowe)](const WynikZadania& wynik) { gotowe(wynik); },
         Qt::QueuedConnection);
     praca->moveToThread(&watek_);
+    const platforma::GraniceHttps granice{ustawienia_.limitCiala, ustawienia_.calkowityCzasMs,
+                                          ustawienia_.bezczynnoscMs};
     QMetaObject::invokeMethod(
-        praca, [praca, sesja = sesja_] { praca->rozpocznij(sesja); }, Qt::QueuedConnection);
+        sesja_,
+        [praca, sesja = sesja_, zadanie = std::move(zadanie), granice] {
+            praca->setParent(sesja);
+            sesja->pobierz(zadanie, granice, [praca](const platforma::OdpowiedzHttps& odpowiedz) {
+                // The error body is read here, off the caller's thread.
+                Q_EMIT praca->gotowe(wynikSerwera(odpowiedz));
+                delete praca;
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 std::optional<QUrl> Serwer::adresDoOtwarcia(const QString& tekst) {
     QUrl adres(tekst, QUrl::StrictMode);
-    if (!jestHttps(adres)) {
+    if (!platforma::jestHttps(adres)) {
         return std::nullopt;
     }
     return adres;
-}
-
-bool Serwer::jestHttps(const QUrl& adres) {
-    return adres.isValid() && adres.scheme().compare(u"https", Qt::CaseInsensitive) == 0 &&
-           !adres.host().isEmpty();
 }

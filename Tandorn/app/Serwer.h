@@ -40,11 +40,13 @@ struct UstawieniaSerwera {
     QList<QSslCertificate> dodatkoweCA; // trusted in addition to the system's
 };
 
-class SesjaSerwera;
+namespace platforma {
+class SesjaHttps;
+}
 
-// The application's small HTTPS client for its own web server: one private
-// session (no cookies, cache or credentials) on a thread of its own; every
-// outcome becomes data, a refusal or a failed transfer.
+// The application's small HTTPS client for its own web server: bounded
+// fetches in a private session (no cookies, cache or credentials) on a thread
+// of its own; every outcome becomes data, a refusal or a failed transfer.
 class Serwer {
 public:
     explicit Serwer(UstawieniaSerwera ustawienia = {});
@@ -62,13 +64,11 @@ public:
 
     // The text as an address when it is https with a non-empty host.
     static std::optional<QUrl> adresDoOtwarcia(const QString& tekst);
-    // Whether the address is a valid https address with a non-empty host.
-    static bool jestHttps(const QUrl& adres);
 
     const UstawieniaSerwera& ustawienia() const { return ustawienia_; }
 
 private:
     UstawieniaSerwera ustawienia_;
     QThread watek_;
-    SesjaSerwera* sesja_; // lives on watek_
+    platforma::SesjaHttps* sesja_; // lives on watek_
 };

@@ -46,13 +46,4 @@ struct Rdzen {
     Analiza analiza;
 };
 
-// The capture (tap, aggregate device, callback). Main thread.
-// 0 on success, else the failed step 2, 3, 4 or 5 with the platform status
-// of the failed call in `status` (left alone at step 3).
-int uruchomTap(Rdzen& r, std::int32_t& status, bool korektor);
-void sprzatajTap(Rdzen& r);
-// Process objects of the music players (by bundle identifier).
-ZbiorProcesow procesyOdtwarzaczy(const Rdzen& r);
-void odczytajOpoznienie(Rdzen& r);
-
 } // namespace silnik

@@ -1,6 +1,6 @@
 #include "Tandorn/engine/SilnikFali.h"
 
-#include "Tandorn/engine/RdzenSilnika.h"
+#include "Tandorn/engine/TapSilnika.h"
 #include "Tandorn/platform/Dziennik.h"
 #include "Tandorn/platform/SprzetAudio.h"
 #include "Tandorn/platform/Zegar.h"

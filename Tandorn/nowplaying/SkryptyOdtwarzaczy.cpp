@@ -18,25 +18,25 @@ const QString& okladkiMusic() {
 
 namespace {
 
-QString tekstElementu(const platforma::Deskryptor& lista, int i) {
+QString tekstElementu(const platforma::WartoscSkryptu& lista, int i) {
     const auto d = lista.descriptorAtIndex(i);
     return d ? d->stringValue().value_or(QString()) : QString();
 }
 
-double liczbaElementu(const platforma::Deskryptor& lista, int i) {
+double liczbaElementu(const platforma::WartoscSkryptu& lista, int i) {
     const auto d = lista.descriptorAtIndex(i);
     return d ? d->doubleValue() : 0.0;
 }
 
-bool logicznaElementu(const platforma::Deskryptor& lista, int i) {
+bool logicznaElementu(const platforma::WartoscSkryptu& lista, int i) {
     const auto d = lista.descriptorAtIndex(i);
     return d && d->booleanValue();
 }
 
 } // namespace
 
-WynikOdczytu przetworz(Zrodlo z, const std::optional<platforma::Deskryptor>& odpowiedz, int blad,
-                       const QDateTime& teraz) {
+WynikOdczytu przetworz(Zrodlo z, const std::optional<platforma::WartoscSkryptu>& odpowiedz,
+                       int blad, const QDateTime& teraz) {
     if (blad == platforma::bladBrakZgody) {
         return WynikOdczytu::brakZgody();
     }
@@ -46,7 +46,7 @@ WynikOdczytu przetworz(Zrodlo z, const std::optional<platforma::Deskryptor>& odp
     if (blad != 0 || !odpowiedz) {
         return WynikOdczytu::blad(blad);
     }
-    const platforma::Deskryptor& r = *odpowiedz;
+    const platforma::WartoscSkryptu& r = *odpowiedz;
     const QString stan = tekstElementu(r, 1);
     if (r.numberOfItems() < 11 || stan == QLatin1String("stopped")) {
         return WynikOdczytu::nicNieGra();

@@ -19,8 +19,8 @@ const QString& odczytu(Zrodlo z);
 const QString& okladkiMusic();
 
 // Turns a reading script's outcome into a result; `teraz` stamps the reading.
-WynikOdczytu przetworz(Zrodlo z, const std::optional<platforma::Deskryptor>& odpowiedz, int blad,
-                       const QDateTime& teraz);
+WynikOdczytu przetworz(Zrodlo z, const std::optional<platforma::WartoscSkryptu>& odpowiedz,
+                       int blad, const QDateTime& teraz);
 
 // A one-line command script and whether its compiled form is worth keeping
 // (fixed texts only, so the cache stays small).

@@ -49,6 +49,8 @@ void Stan::wczytajOkladke(const Odczyt& o) {
         return;
     }
     kluczOkladki_ = klucz;
+    // A cover still coming belongs to an earlier track: it is given up.
+    uslugi_.obrazy.przerwij();
     // A result is applied only while its track is still the current cover's.
     QPointer<Stan> ja(this);
     auto zastosuj = [ja, klucz](const std::optional<QImage>& obraz) {

@@ -24,7 +24,7 @@ public:
     // The outcome of running one script: the reply (may be absent) and the
     // error number (0 no error, -1 an error without a number or no script).
     struct Wynik {
-        std::optional<platforma::Deskryptor> odpowiedz;
+        std::optional<platforma::WartoscSkryptu> odpowiedz;
         int blad = 0;
     };
 

@@ -1,15 +1,11 @@
 #include "Tandorn/platform/PobieranieObrazow.h"
 
 #include "Tandorn/platform/GlownyWatek.h"
+#include "Tandorn/platform/PobieranieHttps.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <memory>
 
@@ -24,59 +20,30 @@ void zdekodujWTle(QByteArray dane, PobieraczObrazow::Potem potem, const QObject*
         });
 }
 
-PobieraczSieciowy::PobieraczSieciowy() : menedzer_(std::make_unique<QNetworkAccessManager>()) {}
+PobieraczSieciowy::PobieraczSieciowy() : sesja_(std::make_unique<SesjaHttps>()) {}
 
 PobieraczSieciowy::~PobieraczSieciowy() = default;
 
 void PobieraczSieciowy::pobierz(const QUrl& adres, Potem potem) {
-    if (!adres.isValid() || adres.scheme() != QLatin1String("https")) {
-        naGlownymWatku([potem = std::move(potem)] { potem(std::nullopt); });
-        return;
-    }
     // Only the newest cover matters: one still coming is given up.
-    if (biezaca_) {
-        biezaca_->abort();
+    przerwij();
+    const GraniceHttps granice{limitOkladkiBajty, limitCzasuOkladkiMs, limitCzasuOkladkiMs};
+    biezace_ = sesja_->pobierz(QNetworkRequest(adres), granice,
+                               [potem = std::move(potem)](const OdpowiedzHttps& wynik) {
+                                   if (wynik.rodzaj != OdpowiedzHttps::Rodzaj::odpowiedz) {
+                                       potem(std::nullopt);
+                                       return;
+                                   }
+                                   // The status is not inspected: whatever came is tried as an
+                                   // image.
+                                   zdekodujWTle(wynik.cialo, potem);
+                               });
+}
+
+void PobieraczSieciowy::przerwij() {
+    if (biezace_) {
+        biezace_->przerwij();
     }
-    QNetworkRequest zadanie(adres);
-    zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    zadanie.setTransferTimeout(limitCzasuOkladkiMs);
-    QNetworkReply* odpowiedz = menedzer_->get(zadanie);
-    biezaca_ = odpowiedz;
-    auto odrzucona = std::make_shared<bool>(false);
-    const auto odrzuc = [odpowiedz, odrzucona] {
-        *odrzucona = true;
-        odpowiedz->abort();
-    };
-    // A body announced or grown past the cap is refused before it is kept;
-    // the whole transfer has a deadline, whatever the server's pace.
-    QObject::connect(odpowiedz, &QNetworkReply::metaDataChanged, odpowiedz, [odpowiedz, odrzuc] {
-        const QVariant dlugosc = odpowiedz->header(QNetworkRequest::ContentLengthHeader);
-        if (dlugosc.isValid() && dlugosc.toLongLong() > limitOkladkiBajty) {
-            odrzuc();
-        }
-    });
-    QObject::connect(odpowiedz, &QNetworkReply::downloadProgress, odpowiedz,
-                     [odrzuc](qint64 odebrane, qint64) {
-                         if (odebrane > limitOkladkiBajty) {
-                             odrzuc();
-                         }
-                     });
-    QTimer::singleShot(limitCzasuOkladkiMs, odpowiedz, odrzuc);
-    QObject::connect(odpowiedz, &QNetworkReply::finished, odpowiedz,
-                     [this, odpowiedz, odrzucona, potem = std::move(potem)]() mutable {
-                         odpowiedz->deleteLater();
-                         if (biezaca_ == odpowiedz) {
-                             biezaca_ = nullptr;
-                         }
-                         if (*odrzucona) {
-                             potem(std::nullopt);
-                             return;
-                         }
-                         // Whatever came is tried as an image; a failed
-                         // transfer brings no data and so no image.
-                         zdekodujWTle(odpowiedz->readAll(), std::move(potem));
-                     });
 }
 
 std::optional<QImage> obrazZDanych(const QByteArray& dane) {

@@ -3,20 +3,21 @@
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-// Downloading an image (a track's cover) over HTTPS. Main thread only: `pobierz`
-// is called on the main thread and returns at once; `potem` is called exactly
-// once, later, on the main thread, never from inside `pobierz`.
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace platforma {
 
+class SesjaHttps;
+class PobieranieHttps;
+
+// Downloading an image (a track's cover) over HTTPS. Main thread only: `pobierz`
+// is called on the main thread and returns at once; `potem` is called exactly
+// once, later, on the main thread, never from inside `pobierz` or `przerwij`.
 class PobieraczObrazow {
 public:
     using Potem = std::function<void(std::optional<QImage>)>;
@@ -26,6 +27,8 @@ public:
     // the data is not an image. The response status is not inspected: data
     // that decodes is an image whatever the status said.
     virtual void pobierz(const QUrl& adres, Potem potem) = 0;
+    // Gives up the download still running, if any: its `potem` gets nothing.
+    virtual void przerwij() = 0;
 };
 
 // Bounds of a cover transfer: the body (an announced Content-Length over it is
@@ -33,20 +36,21 @@ public:
 inline constexpr qint64 limitOkladkiBajty = 5 * 1024 * 1024;
 inline constexpr int limitCzasuOkladkiMs = 15'000;
 
-// The Qt Network downloader: one access manager of its own, redirects only to
-// equally safe addresses, the bounds above, decoding off the main thread. A
-// new request gives up the one still running (its `potem` gets nothing), as
-// only the newest cover is shown. Results of transfers still running when the
-// downloader goes are dropped.
+// The network downloader: a bounded fetch (the bounds above) in the main
+// thread's HTTPS session, decoding off the main thread. A new request gives up
+// the one still running (its `potem` gets nothing), as only the newest cover
+// is shown. Results of transfers still running when the downloader goes are
+// dropped.
 class PobieraczSieciowy final : public PobieraczObrazow {
 public:
     PobieraczSieciowy();
     ~PobieraczSieciowy() override;
     void pobierz(const QUrl& adres, Potem potem) override;
+    void przerwij() override;
 
 private:
-    std::unique_ptr<QNetworkAccessManager> menedzer_;
-    QNetworkReply* biezaca_ = nullptr;
+    std::unique_ptr<SesjaHttps> sesja_;
+    QPointer<PobieranieHttps> biezace_;
 };
 
 // Bounds of a decoded cover: no side over maksBokOkladki (a larger picture is

@@ -1,55 +1,22 @@
 #include "Tandorn/platform/Teksty.h"
 
-#include <QFile>
-#include <QHash>
-#include <QLocale>
-#include <QStringList>
+#include "Tandorn/platform/Tlumaczenia.h"
 
-// Resources of a static library must be registered by hand, outside any namespace.
-static void zarejestrujTeksty() {
-    Q_INIT_RESOURCE(teksty);
-}
+#include <QLocale>
 
 namespace platforma {
 namespace {
 
-using Tabela = QHash<QString, QString>;
-
-// One table file: "key = text" lines; blank lines and lines starting with '#'
-// are skipped; "\n" in a text is a line break and "\\" a backslash.
-Tabela wczytajTabele(const QString& jezyk) {
-    Tabela tabela;
-    QFile plik(QStringLiteral(":/teksty/%1.txt").arg(jezyk));
-    if (!plik.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return tabela;
-    }
-    const QStringList linie = QString::fromUtf8(plik.readAll()).split(u'\n');
-    for (const QString& surowa : linie) {
-        const QString linia = surowa.trimmed();
-        const qsizetype rowna = linia.indexOf(u'=');
-        if (linia.isEmpty() || linia.startsWith(u'#') || rowna <= 0) {
-            continue;
-        }
-        QString tresc = linia.mid(rowna + 1).trimmed();
-        tresc.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-        tresc.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
-        tabela.insert(linia.left(rowna).trimmed(), tresc);
-    }
-    return tabela;
-}
-
-const Tabela& tabela(const QString& jezyk) {
-    static const bool zarejestrowane = (zarejestrujTeksty(), true);
-    Q_UNUSED(zarejestrowane);
-    static const Tabela angielska = wczytajTabele(QStringLiteral("en"));
-    static const Tabela polska = wczytajTabele(QStringLiteral("pl"));
-    return jezyk == u"pl" ? polska : angielska;
+// The program's own files, compiled in by lrelease under this resource folder.
+Tlumaczenia& tlumaczeniaProgramu() {
+    static Tlumaczenia tlumaczenia(QStringLiteral(":/teksty"));
+    return tlumaczenia;
 }
 
 } // namespace
 
 QString jezykTekstow() {
-    // The first preferred language that has a table wins; anything else is English.
+    // The first preferred language that has a file wins; anything else is English.
     for (const QString& jezyk : QLocale().uiLanguages()) {
         if (jezyk.startsWith(u"pl")) {
             return QStringLiteral("pl");
@@ -62,17 +29,12 @@ QString jezykTekstow() {
 }
 
 QString tekst(const QString& klucz) {
-    const QString jezyk = jezykTekstow();
-    auto it = tabela(jezyk).constFind(klucz);
-    if (it != tabela(jezyk).constEnd()) {
-        return *it;
-    }
-    it = tabela(QStringLiteral("en")).constFind(klucz);
-    return it != tabela(QStringLiteral("en")).constEnd() ? *it : klucz;
+    tlumaczeniaProgramu().wybierz(jezykTekstow());
+    return qtTrId(klucz.toUtf8().constData());
 }
 
-QStringList kluczeTekstow(const QString& jezyk) {
-    return tabela(jezyk).keys();
+bool maTekst(const QString& klucz, const QString& jezyk) {
+    return !tlumaczeniaProgramu().tekstW(jezyk, klucz).isEmpty();
 }
 
 QString liczbaLokalna(double wartosc, int miejscaPoPrzecinku) {

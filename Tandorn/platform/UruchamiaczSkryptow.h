@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tandorn/platform/Deskryptor.h"
+#include "Tandorn/platform/WartoscSkryptu.h"
 
 #include <QString>
 
@@ -30,13 +30,13 @@ inline constexpr int bladNieobslugiwane =
 // The outcome of one execution.
 struct WynikWykonania {
     // The reply; may be absent even without an error (a command returns nothing).
-    std::optional<Deskryptor> odpowiedz;
+    std::optional<WartoscSkryptu> odpowiedz;
     // True when the script reported an error (the reply is then absent).
     bool blad = false;
     // The error's number when the error carried one; a caller uses -1 otherwise.
     std::optional<int> numerBledu;
 
-    static WynikWykonania sukces(std::optional<Deskryptor> odpowiedz = std::nullopt) {
+    static WynikWykonania sukces(std::optional<WartoscSkryptu> odpowiedz = std::nullopt) {
         return {std::move(odpowiedz), false, std::nullopt};
     }
     static WynikWykonania bladNr(std::optional<int> numer) { return {std::nullopt, true, numer}; }

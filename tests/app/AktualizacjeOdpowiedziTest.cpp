@@ -122,7 +122,7 @@ TEST_F(AktualizacjeTest, AFailedTransferRecordsNothing) {
         lokalny.odpowiedz.tryb = OdpowiedzTestowa::Tryb::milczy;
         QUrl adres = lokalny.adres();
         if (p.zamkniety) {
-            adres.setPort(SerwerTestowy::zamknietyPort());
+            adres.setPort(SerwerHttpsTestowy::zamknietyPort());
         }
         auto a = utworz(adres);
         a->wczytaj();

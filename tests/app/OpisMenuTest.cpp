@@ -176,13 +176,13 @@ TEST(OpisMenu, EveryTitleHasAText) {
     StanMenu s;
     s.wersjaAktualizacji = QStringLiteral("2.0.0");
     for (const QString& jezyk : {QStringLiteral("en"), QStringLiteral("pl")}) {
-        const QStringList klucze = platforma::kluczeTekstow(jezyk);
         for (const char* k : {"menu.aktualizacja", "menu.ukryj", "menu.pokaz", "menu.wyglad",
                               "menu.korektor", "menu.rozmiar", "menu.pasek", "menu.pasek.jakWidzet",
                               "menu.pasek.ikona", "menu.pasek.widzet", "menu.pasek.jednobarwna",
                               "menu.logowanie", "menu.jedenPulpit", "menu.aktualizacje",
                               "menu.pomoc", "menu.prywatnosc", "menu.zakoncz", "adres.pomoc"}) {
-            EXPECT_TRUE(klucze.contains(QString::fromLatin1(k))) << jezyk.toStdString() << " " << k;
+            EXPECT_TRUE(platforma::maTekst(QString::fromLatin1(k), jezyk))
+                << jezyk.toStdString() << " " << k;
         }
     }
 }

@@ -6,7 +6,7 @@
 #include "Tandorn/app/Aktualizacje.h"
 #include "Tandorn/app/Serwer.h"
 #include "Tandorn/platform/MagazynUstawien.h"
-#include "tests/app/SerwerTestowy.h"
+#include "tests/support/SerwerHttpsTestowy.h"
 #include "tests/support/ZegarTestowy.h"
 
 #include <QTemporaryDir>
@@ -80,7 +80,7 @@ protected:
 
     QTemporaryDir katalog;
     std::unique_ptr<platforma::MagazynUstawien> magazyn;
-    SerwerTestowy lokalny;
+    SerwerHttpsTestowy lokalny;
     Serwer serwer{ustawieniaSerwera()};
     ZegarTestowy zegar;
 };

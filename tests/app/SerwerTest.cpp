@@ -1,5 +1,5 @@
 #include "Tandorn/app/Serwer.h"
-#include "tests/app/SerwerTestowy.h"
+#include "tests/support/SerwerHttpsTestowy.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -34,7 +34,7 @@ protected:
             << "openssl could not make the test certificate";
         ASSERT_TRUE(lokalny.isListening());
     }
-    SerwerTestowy lokalny;
+    SerwerHttpsTestowy lokalny;
 };
 
 struct PrzypadekOdpowiedzi {
@@ -112,8 +112,8 @@ TEST_F(SerwerTest, AClosedPortFailsAtOnce) {
     Serwer serwer(zaufany());
     QElapsedTimer czas;
     czas.start();
-    const QUrl adres(
-        QStringLiteral("https://127.0.0.1:%1/version.json").arg(SerwerTestowy::zamknietyPort()));
+    const QUrl adres(QStringLiteral("https://127.0.0.1:%1/version.json")
+                         .arg(SerwerHttpsTestowy::zamknietyPort()));
     EXPECT_EQ(wykonaj(serwer, adres), WynikZadania::brakSieci());
     EXPECT_LT(czas.elapsed(), 5000);
 }

@@ -528,11 +528,8 @@ class Pulpit1(unittest.TestCase):
 
     # --- 7 -------------------------------------------------------------------
 
-    @zablokowany
-    def test_7_zabity(self):
-        """Killed while the equalizer runs: the next start removes the sink left behind."""
-        self.uruchom_tandorn()
-        okno = self.widzet_gotowy()
+    def wlacz_korektor(self, okno):
+        """Opens the equalizer panel and makes sure the equalizer has taken mpv's stream."""
         panel = self.otworz_z_menu(okno, self.KOREKTOR)
         self.assertTrue(panel, "the equalizer panel did not open")
         px, py, _, _ = self.ramka(panel)
@@ -542,12 +539,57 @@ class Pulpit1(unittest.TestCase):
             self.przeciagnij((x, y), (x, y - 20))
         self.assertTrue(czekaj(self.korektor_wlaczony, limit=5),
                         "the equalizer did not take the stream")
-        pozostawione = [n for n in ujscia(self.env).values() if n != DOMYSLNE]
+
+    def straznik(self, pid):
+        """The pid of the guardian watching Tandorn's process pid, or None."""
+        for wpis in os.listdir("/proc"):
+            if not wpis.isdigit():
+                continue
+            try:
+                with open("/proc/%s/cmdline" % wpis, "rb") as plik:
+                    argumenty = plik.read().split(b"\0")
+            except OSError:
+                continue
+            if (len(argumenty) >= 2 and os.path.basename(argumenty[0]) == b"tandorn-straznik"
+                    and argumenty[1] == str(pid).encode()):
+                return int(wpis)
+        return None
+
+    def prywatne(self):
+        return [n for n in ujscia(self.env).values() if n != DOMYSLNE]
+
+    @zablokowany
+    def test_7_zabity(self):
+        """Killed while the equalizer runs: the guardian gives mpv's stream back at once. Killed
+        together with its guardian: the next start removes the sink left behind."""
+        self.uruchom_tandorn()
+        self.wlacz_korektor(self.widzet_gotowy())
+        pozostawione = self.prywatne()
+        self.assertTrue(pozostawione, "no private sink")
+        self.assertTrue(self.straznik(self.tandorn.pid), "no guardian while the equalizer runs")
+        self.zakoncz_tandorn(signal.SIGKILL)
+        poczatek = time.monotonic()
+        # No restart: within about a second mpv plays on the default sink again.
+        oddany = czekaj(lambda: self.strumien_mpv() == [DOMYSLNE] and not self.prywatne(),
+                        limit=1.0, krok=0.02)
+        print("kill -9 to mpv back on the default sink: %.0f ms"
+              % ((time.monotonic() - poczatek) * 1000), file=sys.stderr)
+        self.assertTrue(oddany, "mpv's stream stays on %s, sinks %s"
+                        % (self.strumien_mpv(), self.prywatne()))
+        self.assertGreater(poziom(nagraj(self.env, DOMYSLNE + ".monitor", 0.5), 1000), 0.01)
+
+        # The guardian killed too: the sink stays until the next start removes it.
+        self.uruchom_tandorn()
+        self.wlacz_korektor(self.widzet_gotowy())
+        pozostawione = self.prywatne()
+        straznik = self.straznik(self.tandorn.pid)
+        self.assertTrue(straznik, "no guardian while the equalizer runs")
+        os.kill(straznik, signal.SIGKILL)
         self.zakoncz_tandorn(signal.SIGKILL)
         self.uruchom_tandorn()
         okno = self.widzet_gotowy()
-        self.assertTrue(czekaj(lambda: not set(pozostawione) & set(ujscia(self.env).values()),
-                               limit=5), "the sink left behind stays: %s" % pozostawione)
+        self.assertTrue(czekaj(lambda: not set(pozostawione) & set(self.prywatne()), limit=5),
+                        "the sink left behind stays: %s" % pozostawione)
         # Heard on the default sink again (directly, or through a new equalizer).
         self.assertGreater(poziom(nagraj(self.env, DOMYSLNE + ".monitor", 0.5), 1000), 0.01)
         self.assertEqual(self.wyjdz(okno), 0)

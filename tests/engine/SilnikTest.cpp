@@ -1,3 +1,4 @@
+#include "Tandorn/engine/TapSilnika.h"
 #include "tests/engine/Pomocniki.h"
 #include "tests/support/PrzechwytDziennika.h"
 

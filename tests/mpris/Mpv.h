@@ -63,9 +63,9 @@ protected:
     }
 
     // Reads Music until `warunek` holds for the reply's items (1-based), or 5 s pass.
-    std::optional<platforma::Deskryptor>
-    czekajNaOdczyt(const std::function<bool(const platforma::Deskryptor&)>& warunek) {
-        std::optional<platforma::Deskryptor> ostatni;
+    std::optional<platforma::WartoscSkryptu>
+    czekajNaOdczyt(const std::function<bool(const platforma::WartoscSkryptu&)>& warunek) {
+        std::optional<platforma::WartoscSkryptu> ostatni;
         // The last reading is returned either way; the caller's checks say what was wrong.
         [[maybe_unused]] const bool spelniony = QTest::qWaitFor(
             [&] {
@@ -80,10 +80,10 @@ protected:
             5000);
         return ostatni;
     }
-    static QString tekst(const platforma::Deskryptor& d, int i) {
+    static QString tekst(const platforma::WartoscSkryptu& d, int i) {
         return d.descriptorAtIndex(i)->stringValue().value_or(QString());
     }
-    static double liczba(const platforma::Deskryptor& d, int i) {
+    static double liczba(const platforma::WartoscSkryptu& d, int i) {
         return d.descriptorAtIndex(i)->doubleValue();
     }
 

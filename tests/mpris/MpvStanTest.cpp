@@ -75,19 +75,19 @@ TEST_F(MpvStan, StanPokazujeMpvJakoMusicIGoSteruje) {
     // Play/pause: the player pauses, and the state's next reading agrees.
     stan->polecenie(Polecenie::grajPauza());
     EXPECT_FALSE(stan->odczyt()->gra); // at once, before the player answers
-    auto gracz =
-        czekajNaOdczyt([](const Deskryptor& d) { return tekst(d, 1) == QLatin1String("paused"); });
+    auto gracz = czekajNaOdczyt(
+        [](const WartoscSkryptu& d) { return tekst(d, 1) == QLatin1String("paused"); });
     ASSERT_TRUE(gracz);
     EXPECT_EQ(tekst(*gracz, 1), QStringLiteral("paused"));
     stan->polecenie(Polecenie::grajPauza());
-    gracz =
-        czekajNaOdczyt([](const Deskryptor& d) { return tekst(d, 1) == QLatin1String("playing"); });
+    gracz = czekajNaOdczyt(
+        [](const WartoscSkryptu& d) { return tekst(d, 1) == QLatin1String("playing"); });
     EXPECT_EQ(tekst(*gracz, 1), QStringLiteral("playing"));
     EXPECT_TRUE(czekajNaStan([](const Odczyt& o) { return o.gra; }));
 
     // Seek.
     stan->polecenie(Polecenie::pozycja(20.0));
-    gracz = czekajNaOdczyt([](const Deskryptor& d) { return liczba(d, 8) >= 19.5; });
+    gracz = czekajNaOdczyt([](const WartoscSkryptu& d) { return liczba(d, 8) >= 19.5; });
     EXPECT_NEAR(liczba(*gracz, 8), 20.0, 2.0);
     EXPECT_TRUE(czekajNaStan([](const Odczyt& o) {
         return std::abs(o.pozycjaTeraz(QDateTime::currentDateTimeUtc()) - 20.0) < 3.0;
@@ -96,7 +96,7 @@ TEST_F(MpvStan, StanPokazujeMpvJakoMusicIGoSteruje) {
     // Volume.
     stan->polecenie(Polecenie::glosnosc(40));
     gracz = czekajNaOdczyt(
-        [](const Deskryptor& d) { return d.descriptorAtIndex(11)->int32Value() == 40; });
+        [](const WartoscSkryptu& d) { return d.descriptorAtIndex(11)->int32Value() == 40; });
     EXPECT_EQ(gracz->descriptorAtIndex(11)->int32Value(), 40);
     EXPECT_TRUE(czekajNaStan([](const Odczyt& o) { return o.glosnosc == 40; }));
 

@@ -15,7 +15,7 @@ TEST_F(Mpv, OdczytIPoleceniaDocierajaDoOdtwarzacza) {
     EXPECT_TRUE(rejestr->dziala(music));
 
     // mpv is on the bus before its file is loaded; the file's tags come a moment later.
-    auto odczyt = czekajNaOdczyt([](const Deskryptor& d) {
+    auto odczyt = czekajNaOdczyt([](const WartoscSkryptu& d) {
         return tekst(d, 1) == QLatin1String("playing") &&
                tekst(d, 3) == QLatin1String("Sinus testowy");
     });
@@ -32,30 +32,30 @@ TEST_F(Mpv, OdczytIPoleceniaDocierajaDoOdtwarzacza) {
 
     // Play/pause, both ways.
     EXPECT_FALSE(wykonaj(polecenie(idMusic, QStringLiteral("playpause"))).blad);
-    odczyt =
-        czekajNaOdczyt([](const Deskryptor& d) { return tekst(d, 1) == QLatin1String("paused"); });
+    odczyt = czekajNaOdczyt(
+        [](const WartoscSkryptu& d) { return tekst(d, 1) == QLatin1String("paused"); });
     ASSERT_TRUE(odczyt);
     EXPECT_EQ(tekst(*odczyt, 1), QStringLiteral("paused"));
     EXPECT_FALSE(wykonaj(polecenie(idMusic, QStringLiteral("playpause"))).blad);
-    odczyt =
-        czekajNaOdczyt([](const Deskryptor& d) { return tekst(d, 1) == QLatin1String("playing"); });
+    odczyt = czekajNaOdczyt(
+        [](const WartoscSkryptu& d) { return tekst(d, 1) == QLatin1String("playing"); });
     EXPECT_EQ(tekst(*odczyt, 1), QStringLiteral("playing"));
 
     // Seek.
     EXPECT_FALSE(wykonaj(polecenie(idMusic, QStringLiteral("set player position to 20"))).blad);
-    odczyt = czekajNaOdczyt([](const Deskryptor& d) { return liczba(d, 8) >= 19.5; });
+    odczyt = czekajNaOdczyt([](const WartoscSkryptu& d) { return liczba(d, 8) >= 19.5; });
     EXPECT_NEAR(liczba(*odczyt, 8), 20.0, 2.0);
 
     // Volume.
     EXPECT_FALSE(wykonaj(polecenie(idMusic, QStringLiteral("set sound volume to 40"))).blad);
     odczyt = czekajNaOdczyt(
-        [](const Deskryptor& d) { return d.descriptorAtIndex(11)->int32Value() == 40; });
+        [](const WartoscSkryptu& d) { return d.descriptorAtIndex(11)->int32Value() == 40; });
     EXPECT_EQ(odczyt->descriptorAtIndex(11)->int32Value(), 40);
 
     // Repeat.
     EXPECT_FALSE(wykonaj(polecenie(idMusic, QStringLiteral("set song repeat to all"))).blad);
-    odczyt =
-        czekajNaOdczyt([](const Deskryptor& d) { return d.descriptorAtIndex(10)->booleanValue(); });
+    odczyt = czekajNaOdczyt(
+        [](const WartoscSkryptu& d) { return d.descriptorAtIndex(10)->booleanValue(); });
     EXPECT_TRUE(odczyt->descriptorAtIndex(10)->booleanValue());
 
     // No artwork in the file: nothing to give.

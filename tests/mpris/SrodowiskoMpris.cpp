@@ -59,26 +59,26 @@ QString opisOdpowiedzi(const WynikWykonania& wynik) {
     if (!wynik.odpowiedz) {
         return QStringLiteral("nothing");
     }
-    const auto opis = [](const Deskryptor& d) {
+    const auto opis = [](const WartoscSkryptu& d) {
         switch (d.rodzaj()) {
-        case Deskryptor::Rodzaj::tekst:
+        case WartoscSkryptu::Rodzaj::tekst:
             return QStringLiteral("t:") + d.stringValue().value_or(QString());
-        case Deskryptor::Rodzaj::calkowita:
+        case WartoscSkryptu::Rodzaj::calkowita:
             return QStringLiteral("i:%1").arg(d.int32Value());
-        case Deskryptor::Rodzaj::rzeczywista:
+        case WartoscSkryptu::Rodzaj::rzeczywista:
             return QStringLiteral("r:%1").arg(d.doubleValue(), 0, 'g', 12);
-        case Deskryptor::Rodzaj::logiczna:
+        case WartoscSkryptu::Rodzaj::logiczna:
             return QStringLiteral("b:") +
                    (d.booleanValue() ? QStringLiteral("true") : QStringLiteral("false"));
-        case Deskryptor::Rodzaj::dane:
+        case WartoscSkryptu::Rodzaj::dane:
             return QStringLiteral("d:%1 bytes").arg(d.data().size());
-        case Deskryptor::Rodzaj::lista:
+        case WartoscSkryptu::Rodzaj::lista:
             break;
         }
         return QStringLiteral("list");
     };
-    const Deskryptor& d = *wynik.odpowiedz;
-    if (d.rodzaj() != Deskryptor::Rodzaj::lista) {
+    const WartoscSkryptu& d = *wynik.odpowiedz;
+    if (d.rodzaj() != WartoscSkryptu::Rodzaj::lista) {
         return opis(d);
     }
     QStringList elementy;

@@ -148,6 +148,8 @@ public:
     void pobierz(const QUrl& adres, Potem potem) override {
         zadania.push_back({adres, std::move(potem)});
     }
+    // Counts the requests to give up a download.
+    void przerwij() override { ++przerwania; }
     // Answers request `i` (in request order) with the image or nothing.
     void odpowiedz(std::size_t i, std::optional<QImage> obraz) {
         auto potem = std::move(zadania.at(i).potem);
@@ -162,4 +164,5 @@ public:
         Potem potem;
     };
     std::vector<Zadanie> zadania;
+    int przerwania = 0;
 };

@@ -22,14 +22,14 @@ struct Utwor {
     int glosnosc = 70;
 };
 
-inline platforma::Deskryptor lista(const Utwor& u) {
-    using platforma::Deskryptor;
-    return Deskryptor::lista(
-        {Deskryptor::tekst(u.stan), Deskryptor::tekst(u.id), Deskryptor::tekst(u.tytul),
-         Deskryptor::tekst(u.wykonawca), Deskryptor::tekst(u.album), Deskryptor::tekst(u.okladka),
-         Deskryptor::rzeczywista(u.dlugoscMs), Deskryptor::rzeczywista(u.pozycja),
-         Deskryptor::logiczna(u.losowo), Deskryptor::logiczna(u.powtarzaj),
-         Deskryptor::calkowita(u.glosnosc)});
+inline platforma::WartoscSkryptu lista(const Utwor& u) {
+    using platforma::WartoscSkryptu;
+    return WartoscSkryptu::lista(
+        {WartoscSkryptu::tekst(u.stan), WartoscSkryptu::tekst(u.id), WartoscSkryptu::tekst(u.tytul),
+         WartoscSkryptu::tekst(u.wykonawca), WartoscSkryptu::tekst(u.album),
+         WartoscSkryptu::tekst(u.okladka), WartoscSkryptu::rzeczywista(u.dlugoscMs),
+         WartoscSkryptu::rzeczywista(u.pozycja), WartoscSkryptu::logiczna(u.losowo),
+         WartoscSkryptu::logiczna(u.powtarzaj), WartoscSkryptu::calkowita(u.glosnosc)});
 }
 
 inline platforma::WynikWykonania wynik(const Utwor& u) {
@@ -37,8 +37,8 @@ inline platforma::WynikWykonania wynik(const Utwor& u) {
 }
 
 inline platforma::WynikWykonania zatrzymany() {
-    return platforma::WynikWykonania::sukces(
-        platforma::Deskryptor::lista({platforma::Deskryptor::tekst(QStringLiteral("stopped"))}));
+    return platforma::WynikWykonania::sukces(platforma::WartoscSkryptu::lista(
+        {platforma::WartoscSkryptu::tekst(QStringLiteral("stopped"))}));
 }
 
 } // namespace odpowiedzi

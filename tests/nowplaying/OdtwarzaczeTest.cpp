@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-using platforma::Deskryptor;
+using platforma::WartoscSkryptu;
 using platforma::WynikWykonania;
 
 TEST(SkryptyOdtwarzaczy, TekstySaDokladne) {
@@ -30,23 +30,23 @@ namespace {
 
 const QDateTime kiedy(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC);
 
-WynikOdczytu przetworz(const std::optional<Deskryptor>& d, int blad = 0) {
+WynikOdczytu przetworz(const std::optional<WartoscSkryptu>& d, int blad = 0) {
     return skrypty::przetworz(Zrodlo::spotify, d, blad, kiedy);
 }
 
-Deskryptor listaZ(int ile) {
-    std::vector<Deskryptor> e;
+WartoscSkryptu listaZ(int ile) {
+    std::vector<WartoscSkryptu> e;
     for (int i = 0; i < ile; ++i) {
-        e.push_back(Deskryptor::tekst(QStringLiteral("playing")));
+        e.push_back(WartoscSkryptu::tekst(QStringLiteral("playing")));
     }
-    return Deskryptor::lista(e);
+    return WartoscSkryptu::lista(e);
 }
 
 } // namespace
 
 TEST(SkryptyOdtwarzaczy, WynikiBezOdczytu) {
     struct Przypadek {
-        std::optional<Deskryptor> d;
+        std::optional<WartoscSkryptu> d;
         int blad;
         WynikOdczytu oczekiwany;
     };
@@ -58,7 +58,7 @@ TEST(SkryptyOdtwarzaczy, WynikiBezOdczytu) {
         {std::nullopt, 0, WynikOdczytu::blad(0)},
         {odpowiedzi::zatrzymany().odpowiedz, 0, WynikOdczytu::nicNieGra()},
         {listaZ(10), 0, WynikOdczytu::nicNieGra()},
-        {Deskryptor::tekst(QStringLiteral("playing")), 0, WynikOdczytu::nicNieGra()},
+        {WartoscSkryptu::tekst(QStringLiteral("playing")), 0, WynikOdczytu::nicNieGra()},
     };
     for (const auto& p : przypadki) {
         EXPECT_EQ(przetworz(p.d, p.blad), p.oczekiwany) << p.blad;
@@ -100,19 +100,19 @@ TEST(SkryptyOdtwarzaczy, PusteIdentyfikatoryIBrakujaceWartosci) {
 
     // Music's reply for a track without persistent id and duration, with
     // unreadable items and more than eleven items.
-    std::vector<Deskryptor> e{Deskryptor::tekst(QStringLiteral("playing")),
-                              Deskryptor::tekst(QString()),
-                              Deskryptor::tekst(QStringLiteral("T")),
-                              Deskryptor::dane(QByteArray("?")),
-                              Deskryptor::lista({}),
-                              Deskryptor::tekst(QString()),
-                              Deskryptor::calkowita(0),
-                              Deskryptor::dane(QByteArray()),
-                              Deskryptor::tekst(QStringLiteral("?")),
-                              Deskryptor::logiczna(true),
-                              Deskryptor::calkowita(40),
-                              Deskryptor::tekst(QStringLiteral("dodatkowy"))};
-    const WynikOdczytu w = skrypty::przetworz(Zrodlo::music, Deskryptor::lista(e), 0, kiedy);
+    std::vector<WartoscSkryptu> e{WartoscSkryptu::tekst(QStringLiteral("playing")),
+                                  WartoscSkryptu::tekst(QString()),
+                                  WartoscSkryptu::tekst(QStringLiteral("T")),
+                                  WartoscSkryptu::dane(QByteArray("?")),
+                                  WartoscSkryptu::lista({}),
+                                  WartoscSkryptu::tekst(QString()),
+                                  WartoscSkryptu::calkowita(0),
+                                  WartoscSkryptu::dane(QByteArray()),
+                                  WartoscSkryptu::tekst(QStringLiteral("?")),
+                                  WartoscSkryptu::logiczna(true),
+                                  WartoscSkryptu::calkowita(40),
+                                  WartoscSkryptu::tekst(QStringLiteral("dodatkowy"))};
+    const WynikOdczytu w = skrypty::przetworz(Zrodlo::music, WartoscSkryptu::lista(e), 0, kiedy);
     ASSERT_EQ(w.rodzaj, WynikOdczytu::Rodzaj::utwor);
     EXPECT_EQ(w.odczyt.zrodlo, Zrodlo::music);
     EXPECT_EQ(w.odczyt.id, QStringLiteral("T|"));
@@ -226,7 +226,8 @@ TEST_F(OdtwarzaczeTest, PolecenieTylkoDlaDzialajacego) {
 
 TEST_F(OdtwarzaczeTest, OkladkaMusic) {
     const QByteArray png = pngJednolity(4, 4, Qt::red);
-    uruchamiacz.odpowiadaj(skrypty::okladkiMusic(), WynikWykonania::sukces(Deskryptor::dane(png)));
+    uruchamiacz.odpowiadaj(skrypty::okladkiMusic(),
+                           WynikWykonania::sukces(WartoscSkryptu::dane(png)));
     Odtwarzacze o(uruchamiacz, rejestr, zegar);
     std::vector<std::optional<QImage>> wyniki;
     o.okladkaMusic([&](std::optional<QImage> i) { wyniki.push_back(i); });
@@ -234,8 +235,8 @@ TEST_F(OdtwarzaczeTest, OkladkaMusic) {
     ASSERT_TRUE(wyniki[0]);
     EXPECT_EQ(wyniki[0]->size(), QSize(4, 4));
 
-    for (auto w : {WynikWykonania::bladNr(-1728), WynikWykonania::sukces(Deskryptor::dane("xx")),
-                   WynikWykonania::sukces()}) {
+    for (auto w : {WynikWykonania::bladNr(-1728),
+                   WynikWykonania::sukces(WartoscSkryptu::dane("xx")), WynikWykonania::sukces()}) {
         uruchamiacz.odpowiadaj(skrypty::okladkiMusic(), w);
         o.okladkaMusic([&](std::optional<QImage> i) { wyniki.push_back(i); });
     }

@@ -156,6 +156,24 @@ TEST_F(StanTest, TenSamUtworPoPauzieNieWczytujeOkladkiPonownie) {
     EXPECT_EQ(pobieracz.zadania.size(), 1u);
 }
 
+TEST_F(StanTest, NowyKluczPorzucaPobieranaOkladke) {
+    gra(Zrodlo::spotify, utwor("a"));
+    poll();
+    ASSERT_EQ(pobieracz.zadania.size(), 1u);
+    const int przedPauza = pobieracz.przerwania;
+    // The same track again: its download goes on.
+    gra(Zrodlo::spotify, utwor("a", 30, false));
+    poll();
+    EXPECT_EQ(pobieracz.przerwania, przedPauza);
+    // A new track whose cover is not fetched at all still ends a's download.
+    odpowiedzi::Utwor b = utwor("b");
+    b.okladka = QStringLiteral("http://i.example/b.jpg");
+    gra(Zrodlo::spotify, b);
+    poll();
+    EXPECT_EQ(pobieracz.przerwania, przedPauza + 1);
+    EXPECT_EQ(pobieracz.zadania.size(), 1u);
+}
+
 TEST_F(StanTest, OtwarcieUstawienZgody) {
     stan->otworzUstawieniaZgody(QStringLiteral("Privacy_Automation"));
     ASSERT_EQ(adresy.otwarte.size(), 1u);

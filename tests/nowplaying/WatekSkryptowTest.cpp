@@ -9,7 +9,7 @@
 #include <chrono>
 #include <future>
 
-using platforma::Deskryptor;
+using platforma::WartoscSkryptu;
 using platforma::WynikWykonania;
 
 TEST(WatekSkryptow, PraceBiegnaPoKoleiNaJednymWatku) {
@@ -72,7 +72,7 @@ TEST(WatekSkryptow, PamiecSkryptowTylkoDlaZapamietanych) {
 
 TEST(WatekSkryptow, WynikiIBledy) {
     AtrapaUruchamiacza u;
-    const auto tekst = Deskryptor::tekst(QStringLiteral("ok"));
+    const auto tekst = WartoscSkryptu::tekst(QStringLiteral("ok"));
     u.odpowiadaj(QStringLiteral("odpowiedź"), WynikWykonania::sukces(tekst));
     u.odpowiadaj(QStringLiteral("nic"), WynikWykonania::sukces());
     u.odpowiadaj(QStringLiteral("błąd"), WynikWykonania::bladNr(-1743));

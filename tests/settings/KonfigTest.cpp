@@ -136,9 +136,9 @@ TEST(Konfig, EveryLocalizedKeyOfTheTablesHasATextInBothTables) {
         klucze.append(QStringLiteral("korektor.ustawienie.") + u.id);
     }
     for (const char* jezyk : {"en", "pl"}) {
-        const QStringList tabela = platforma::kluczeTekstow(QString::fromLatin1(jezyk));
         for (const QString& k : klucze) {
-            EXPECT_TRUE(tabela.contains(k)) << jezyk << " " << k.toStdString();
+            EXPECT_TRUE(platforma::maTekst(k, QString::fromLatin1(jezyk)))
+                << jezyk << " " << k.toStdString();
         }
     }
 }

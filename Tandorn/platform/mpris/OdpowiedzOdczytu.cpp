@@ -87,7 +87,7 @@ bool jestUtwor(const QVariantMap& metadane) {
 WynikWykonania odpowiedzOdczytu(Rola rola, const QVariantMap& wlasciwosci) {
     const QString s = stan(wlasciwosci);
     if (s == QLatin1String("stopped")) {
-        return WynikWykonania::sukces(Deskryptor::lista({Deskryptor::tekst(s)}));
+        return WynikWykonania::sukces(WartoscSkryptu::lista({WartoscSkryptu::tekst(s)}));
     }
     const QVariantMap metadane = wlasciwosci.value(QStringLiteral("Metadata")).toMap();
     if (!jestUtwor(metadane)) {
@@ -97,18 +97,18 @@ WynikWykonania odpowiedzOdczytu(Rola rola, const QVariantMap& wlasciwosci) {
     const QString okladka = rola == Rola::spotify ? tekst(metadane, "mpris:artUrl") : QString();
     const QString petla = tekst(wlasciwosci, "LoopStatus");
     const bool powtarzaj = !petla.isEmpty() && petla != QLatin1String("None");
-    return WynikWykonania::sukces(Deskryptor::lista({
-        Deskryptor::tekst(s),
-        Deskryptor::tekst(id == brakUtworu ? QString() : id),
-        Deskryptor::tekst(tekst(metadane, "xesam:title")),
-        Deskryptor::tekst(wykonawcy(metadane)),
-        Deskryptor::tekst(tekst(metadane, "xesam:album")),
-        Deskryptor::tekst(okladka),
-        Deskryptor::rzeczywista(dlugoscMs(metadane)),
-        Deskryptor::rzeczywista(liczba(wlasciwosci, "Position", 0.0) / 1e6),
-        Deskryptor::logiczna(wlasciwosci.value(QStringLiteral("Shuffle")).toBool()),
-        Deskryptor::logiczna(powtarzaj),
-        Deskryptor::calkowita(glosnosc(wlasciwosci)),
+    return WynikWykonania::sukces(WartoscSkryptu::lista({
+        WartoscSkryptu::tekst(s),
+        WartoscSkryptu::tekst(id == brakUtworu ? QString() : id),
+        WartoscSkryptu::tekst(tekst(metadane, "xesam:title")),
+        WartoscSkryptu::tekst(wykonawcy(metadane)),
+        WartoscSkryptu::tekst(tekst(metadane, "xesam:album")),
+        WartoscSkryptu::tekst(okladka),
+        WartoscSkryptu::rzeczywista(dlugoscMs(metadane)),
+        WartoscSkryptu::rzeczywista(liczba(wlasciwosci, "Position", 0.0) / 1e6),
+        WartoscSkryptu::logiczna(wlasciwosci.value(QStringLiteral("Shuffle")).toBool()),
+        WartoscSkryptu::logiczna(powtarzaj),
+        WartoscSkryptu::calkowita(glosnosc(wlasciwosci)),
     }));
 }
 

@@ -33,10 +33,10 @@ std::optional<QString> sciezkaLokalna(const QString& adres) {
     return sciezka;
 }
 
-// Closes the descriptor on every way out.
-struct Deskryptor {
+// An open file descriptor, closed on every way out.
+struct UchwytPliku {
     int fd;
-    ~Deskryptor() {
+    ~UchwytPliku() {
         if (fd >= 0) {
             ::close(fd);
         }
@@ -52,8 +52,8 @@ std::optional<QByteArray> wczytajOkladke(const QString& adres, qint64 limit) {
     }
     // O_NOFOLLOW: a link planted in place of the file is refused; O_NONBLOCK:
     // opening a FIFO or a device must not hang the script thread.
-    const Deskryptor plik{::open(QFile::encodeName(*sciezka).constData(),
-                                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    const UchwytPliku plik{::open(QFile::encodeName(*sciezka).constData(),
+                                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     if (plik.fd < 0) {
         return std::nullopt;
     }

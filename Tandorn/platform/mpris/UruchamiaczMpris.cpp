@@ -100,7 +100,7 @@ WynikWykonania okladka(KlientMpris& klient) {
     if (!dane) {
         return WynikWykonania::bladNr(bladBrakObiektu);
     }
-    return WynikWykonania::sukces(Deskryptor::dane(*dane));
+    return WynikWykonania::sukces(WartoscSkryptu::dane(*dane));
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 #include "Tandorn/platform/pulse/PetlaPulse.h"
 
+#include "Tandorn/platform/GlownyWatek.h"
+
 #include <pulse/error.h>
 #include <pulse/introspect.h>
 #include <pulse/mainloop-api.h>
 #include <pulse/proplist.h>
 #include <pulse/rtclock.h>
-
-#include <QCoreApplication>
-#include <QMetaObject>
 
 #include <algorithm>
 
@@ -257,7 +256,7 @@ void PetlaPulse::ustawNaOzywienie(std::function<void()> naOzywienie) {
 }
 
 void PetlaPulse::naGlownym(std::function<void()> praca) const {
-    QMetaObject::invokeMethod(odbiorca_, std::move(praca), Qt::QueuedConnection);
+    platforma::naGlownymWatku(std::move(praca), odbiorca_);
 }
 
 void PetlaPulse::naStan(pa_context* c, void* self) {

@@ -168,7 +168,7 @@ private:
     Zdarzenie naZdarzenie_;
     std::function<void()> naUtrate_;
     std::function<void()> naOzywienie_;
-    // Receives the queued main-thread work; deleted with the loop, which drops
+    // Guards the queued main-thread work; deleted with the loop, which drops
     // whatever is still queued.
     QObject* odbiorca_ = nullptr;
 };

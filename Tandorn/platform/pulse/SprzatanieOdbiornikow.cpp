@@ -8,17 +8,27 @@
 #include <unistd.h>
 
 namespace platforma::pulse {
+namespace {
+
+bool prywatny(const Odbiornik& o) {
+    return o.nazwa.startsWith(QLatin1String(kPrefiksPrywatnego)) && o.modul != PA_INVALID_INDEX;
+}
+
+} // namespace
 
 bool procesZyje(int64_t pid) {
     if (pid <= 0) {
         return false;
     }
     // EPERM: it exists but belongs to someone else.
-    return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    if (kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) {
+        return false;
+    }
+    return !procesZombie(pid);
 }
 
 bool porzucony(const Odbiornik& o) {
-    if (!o.nazwa.startsWith(QLatin1String(kPrefiksPrywatnego)) || o.modul == PA_INVALID_INDEX) {
+    if (!prywatny(o)) {
         return false;
     }
     if (!procesZyje(o.pidTandornu)) {
@@ -29,12 +39,20 @@ bool porzucony(const Odbiornik& o) {
     return o.startTandornu >= 0 && start >= 0 && start != o.startTandornu;
 }
 
+bool odbiornikProcesu(const Odbiornik& o, int64_t pid, int64_t start) {
+    return prywatny(o) && pid > 0 && o.pidTandornu == pid && o.startTandornu == start;
+}
+
 int sprzatajPozostalosci(PetlaPulse& petla) {
+    // A sink of a running instance (this one or another) is left alone.
+    return sprzatajOdbiorniki(petla, porzucony);
+}
+
+int sprzatajOdbiorniki(PetlaPulse& petla, const std::function<bool(const Odbiornik&)>& wybrany) {
     const ObrazSerwera obraz = petla.obraz();
     std::vector<Odbiornik> porzucone;
     for (const auto& [indeks, o] : obraz.odbiorniki) {
-        // A sink of a running instance (this one or another) is left alone.
-        if (porzucony(o)) {
+        if (prywatny(o) && wybrany(o)) {
             porzucone.push_back(o);
         }
     }

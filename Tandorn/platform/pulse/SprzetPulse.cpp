@@ -74,11 +74,13 @@ SprzetPulse::~SprzetPulse() {
     for (auto& [id, t] : tapy_) {
         zwolnijTap(*t);
     }
-    if (!tapy_.empty()) {
-        // The orders went out without waiting: one answered question sent
-        // after them says the server has carried them out before the
-        // connection closes.
-        domyslnyOdbiornik(petla_);
+    // The orders went out without waiting: one answered question sent after
+    // them says the server has carried them out before the connection
+    // closes. Unanswered, the guardian repairs once this process ends.
+    if (tapy_.empty() || domyslnyOdbiornik(petla_)) {
+        straznik_.zwolnij();
+    } else {
+        straznik_.zostaw();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Tandorn/platform/SprzetAudio.h"
 #include "Tandorn/platform/pulse/PetlaPulse.h"
 #include "Tandorn/platform/pulse/Przechwytywanie.h"
+#include "Tandorn/platform/pulse/Straznik.h"
 #include "Tandorn/platform/pulse/Tozsamosc.h"
 #include "Tandorn/platform/pulse/ZapytaniaPulse.h"
 
@@ -61,6 +62,9 @@ public:
     const Przechwytywanie* przechwytywanie(IdObiektuAudio agregat) const;
     // The private sink's name of a tap of processes (empty for others).
     QString odbiornikTapu(IdObiektuAudio tap) const;
+    // The guardian of the private sinks (tests point it at its program and
+    // look at its process).
+    Straznik& straznik() { return straznik_; }
 
     // Tells the process-list listeners (on a later turn of the main loop,
     // one call for a burst) that the list or who is behind it changed: a
@@ -92,6 +96,8 @@ private:
     static void naBlok(void* dane, const Blok& blok);
 
     PetlaPulse petla_;
+    // Watches from the first private sink until they are all given back.
+    Straznik straznik_;
     RejestrProcesow rejestr_;
     IdObiektuAudio nastepneId_ = 0x40000000;
     IdProcedury nastepnaProcedura_ = 1;

@@ -5,6 +5,8 @@
 
 #include <QVariantList>
 
+#include <algorithm>
+
 namespace platforma::pulse {
 namespace {
 
@@ -75,6 +77,8 @@ std::int32_t SprzetPulse::utworzTap(const OpisTapu& opis, IdObiektuAudio* tap) {
             return statusAudio(petla_.ostatniBlad());
         }
         t->modul = *modul;
+        // Should this process die now, the guardian gives the players back.
+        straznik_.pilnuj();
         const auto prywatny = odbiornik(petla_, t->nazwaOdbiornika);
         if (!prywatny) {
             const auto st = statusAudio(petla_.ostatniBlad());
@@ -105,6 +109,10 @@ std::int32_t SprzetPulse::zniszczTap(IdObiektuAudio tap) {
     }
     zwolnijTap(*it->second);
     tapy_.erase(it);
+    if (std::none_of(tapy_.begin(), tapy_.end(),
+                     [](const auto& t) { return t.second->prywatny; })) {
+        straznik_.zwolnij();
+    }
     return StatusAudio::ok;
 }
 

@@ -161,29 +161,44 @@ bool przeniesWejscieBezCzekania(PetlaPulse& p, uint32_t wejscie, uint32_t odbior
     });
 }
 
-int64_t startProcesu(int64_t pid) {
+namespace {
+
+// The fields of /proc/<pid>/stat after the name, from field 3 (the state)
+// on; empty when there is no such process.
+QList<QByteArray> polaProcesu(int64_t pid) {
     if (pid <= 0) {
-        return -1;
+        return {};
     }
     QFile plik(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!plik.open(QIODevice::ReadOnly)) {
-        return -1;
+        return {};
     }
     // The name in parentheses may hold spaces and parentheses: the fields
-    // are counted after the last ')'. The start time is field 22.
+    // are counted after the last ')'.
     const QByteArray linia = plik.read(4096);
     const int nawias = linia.lastIndexOf(')');
     if (nawias < 0) {
-        return -1;
+        return {};
     }
-    const QList<QByteArray> pola = linia.mid(nawias + 2).split(' ');
-    // Fields 3, 4, ... follow the name: field 22 is the 20th of them.
+    return linia.mid(nawias + 2).split(' ');
+}
+
+} // namespace
+
+int64_t startProcesu(int64_t pid) {
+    const QList<QByteArray> pola = polaProcesu(pid);
+    // The start time is field 22, the 20th after the name.
     if (pola.size() < 20) {
         return -1;
     }
     bool ok = false;
     const qlonglong start = pola[19].toLongLong(&ok);
     return ok ? start : -1;
+}
+
+bool procesZombie(int64_t pid) {
+    const QList<QByteArray> pola = polaProcesu(pid);
+    return !pola.isEmpty() && (pola[0] == "Z" || pola[0] == "X");
 }
 
 } // namespace platforma::pulse

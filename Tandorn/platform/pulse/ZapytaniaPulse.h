@@ -36,5 +36,7 @@ bool przeniesWejscieBezCzekania(PetlaPulse& p, uint32_t wejscie, uint32_t odbior
 // -1 when there is no such process. With the pid it names one process for
 // good: a pid alone may be taken by another program later.
 int64_t startProcesu(int64_t pid);
+// Whether that process has ended and only waits for its parent to reap it.
+bool procesZombie(int64_t pid);
 
 } // namespace platforma::pulse

@@ -1,6 +1,6 @@
 #include "Tandorn/platform/PobieranieObrazow.h"
-#include "tests/app/SerwerTestowy.h"
 #include "tests/nowplaying/ObrazTestowy.h"
+#include "tests/support/SerwerHttpsTestowy.h"
 
 #include <QSslConfiguration>
 
@@ -39,7 +39,7 @@ protected:
 
     static QByteArray png() { return pngJednolity(6, 4, Qt::blue); }
 
-    SerwerTestowy serwer;
+    SerwerHttpsTestowy serwer;
     platforma::PobieraczSieciowy pobieracz;
 };
 
@@ -63,7 +63,7 @@ TEST_F(PobieranieObrazowTest, BezObrazu) {
 
     // Nobody listens.
     QUrl zamkniety(QStringLiteral("https://127.0.0.1/x"));
-    zamkniety.setPort(SerwerTestowy::zamknietyPort());
+    zamkniety.setPort(SerwerHttpsTestowy::zamknietyPort());
     EXPECT_FALSE(pobierz(zamkniety));
 
     // Plain HTTP is never fetched.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QSslCertificate>
 #include <QSslKey>
@@ -23,6 +24,7 @@ struct OdpowiedzTestowa {
         zwykla, // status, headers and body, then the connection closes
         milczy, // reads the request and never answers
         kapie,  // announces a long body and sends one byte every 50 ms
+        rzeka,  // status and headers, then a body without end and no length
     };
     Tryb tryb = Tryb::zwykla;
     int status = 200;
@@ -40,17 +42,22 @@ struct OdpowiedzTestowa {
 };
 
 // An HTTPS server on 127.0.0.1 (a free port) that records every request it
-// receives and answers each with `odpowiedz`. Main thread.
-class SerwerTestowy : public QTcpServer {
+// receives and answers each with `odpowiedz`, or with the answer given for its
+// path in `naSciezce`. Main thread.
+class SerwerHttpsTestowy : public QTcpServer {
 public:
-    SerwerTestowy();
+    SerwerHttpsTestowy();
 
     quint16 port() const { return serverPort(); }
     QUrl adres(const QString& sciezka = QStringLiteral("/version.json")) const;
 
     OdpowiedzTestowa odpowiedz;
+    QHash<QByteArray, OdpowiedzTestowa> naSciezce;
     // The head (request line and header fields) of each request received.
     QList<QByteArray> zadania;
+    // Connections accepted, and those closed since (by either side).
+    int polaczenia = 0;
+    int zamkniete = 0;
 
     // A local port on which nothing listens.
     static quint16 zamknietyPort();
@@ -59,5 +66,5 @@ protected:
     void incomingConnection(qintptr deskryptor) override;
 
 private:
-    void odpowiedzNa(class QSslSocket* gniazdo);
+    void odpowiedzNa(class QSslSocket* gniazdo, const OdpowiedzTestowa& o);
 };

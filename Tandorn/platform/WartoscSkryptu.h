@@ -13,16 +13,16 @@
 // another type or missing (see each accessor). Copied freely between threads.
 namespace platforma {
 
-class Deskryptor {
+class WartoscSkryptu {
 public:
     enum class Rodzaj { tekst, calkowita, rzeczywista, logiczna, dane, lista };
 
-    static Deskryptor tekst(QString wartosc);
-    static Deskryptor calkowita(std::int32_t wartosc);
-    static Deskryptor rzeczywista(double wartosc);
-    static Deskryptor logiczna(bool wartosc);
-    static Deskryptor dane(QByteArray wartosc);
-    static Deskryptor lista(std::vector<Deskryptor> elementy);
+    static WartoscSkryptu tekst(QString wartosc);
+    static WartoscSkryptu calkowita(std::int32_t wartosc);
+    static WartoscSkryptu rzeczywista(double wartosc);
+    static WartoscSkryptu logiczna(bool wartosc);
+    static WartoscSkryptu dane(QByteArray wartosc);
+    static WartoscSkryptu lista(std::vector<WartoscSkryptu> elementy);
 
     Rodzaj rodzaj() const { return rodzaj_; }
 
@@ -30,7 +30,7 @@ public:
     int numberOfItems() const;
     // Item `indeks` of a list, counted from 1; nothing for an index out of
     // range or a value that is not a list.
-    std::optional<Deskryptor> descriptorAtIndex(int indeks) const;
+    std::optional<WartoscSkryptu> descriptorAtIndex(int indeks) const;
 
     // Coercions, as the script host gives them:
     // text: a text as itself; a whole number in decimal; a real number in the
@@ -50,14 +50,14 @@ public:
     // Raw bytes: data as itself, a text as UTF-8, anything else empty.
     QByteArray data() const;
 
-    bool operator==(const Deskryptor& inny) const;
+    bool operator==(const WartoscSkryptu& inny) const;
 
 private:
     Rodzaj rodzaj_ = Rodzaj::lista;
     QString tekst_;
     double liczba_ = 0.0; // whole and real numbers, and Booleans as 0/1
     QByteArray dane_;
-    std::vector<Deskryptor> elementy_;
+    std::vector<WartoscSkryptu> elementy_;
 };
 
 } // namespace platforma

@@ -1,4 +1,4 @@
-#include "tests/app/SerwerTestowy.h"
+#include "tests/support/SerwerHttpsTestowy.h"
 
 #include <QFile>
 #include <QProcess>
@@ -12,6 +12,8 @@ QByteArray tekstStatusu(int status) {
     switch (status) {
     case 200:
         return "OK";
+    case 302:
+        return "Found";
     case 404:
         return "Not Found";
     case 500:
@@ -58,15 +60,15 @@ const CertyfikatTestowy& CertyfikatTestowy::wspolny() {
     return certyfikat;
 }
 
-SerwerTestowy::SerwerTestowy() {
+SerwerHttpsTestowy::SerwerHttpsTestowy() {
     listen(QHostAddress::LocalHost, 0);
 }
 
-QUrl SerwerTestowy::adres(const QString& sciezka) const {
+QUrl SerwerHttpsTestowy::adres(const QString& sciezka) const {
     return QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(port()).arg(sciezka));
 }
 
-quint16 SerwerTestowy::zamknietyPort() {
+quint16 SerwerHttpsTestowy::zamknietyPort() {
     QTcpServer chwilowy;
     chwilowy.listen(QHostAddress::LocalHost, 0);
     const quint16 port = chwilowy.serverPort();
@@ -74,7 +76,7 @@ quint16 SerwerTestowy::zamknietyPort() {
     return port;
 }
 
-void SerwerTestowy::incomingConnection(qintptr deskryptor) {
+void SerwerHttpsTestowy::incomingConnection(qintptr deskryptor) {
     auto* gniazdo = new QSslSocket(this);
     if (!gniazdo->setSocketDescriptor(deskryptor)) {
         delete gniazdo;
@@ -93,16 +95,22 @@ void SerwerTestowy::incomingConnection(qintptr deskryptor) {
         bufor->append(gniazdo->readAll());
         const qsizetype koniec = bufor->indexOf("\r\n\r\n");
         if (koniec >= 0) {
-            zadania.append(bufor->left(koniec));
-            odpowiedzNa(gniazdo);
+            const QByteArray glowa = bufor->left(koniec);
+            zadania.append(glowa);
+            // "GET /path HTTP/1.1": the answer for the path, if one was given.
+            const QByteArray sciezka = glowa.left(glowa.indexOf("\r\n")).split(' ').value(1);
+            odpowiedzNa(gniazdo, naSciezce.value(sciezka, odpowiedz));
         }
     });
-    connect(gniazdo, &QSslSocket::disconnected, gniazdo, &QObject::deleteLater);
+    ++polaczenia;
+    connect(gniazdo, &QSslSocket::disconnected, gniazdo, [this, gniazdo] {
+        ++zamkniete;
+        gniazdo->deleteLater();
+    });
     gniazdo->startServerEncryption();
 }
 
-void SerwerTestowy::odpowiedzNa(QSslSocket* gniazdo) {
-    const OdpowiedzTestowa o = odpowiedz;
+void SerwerHttpsTestowy::odpowiedzNa(QSslSocket* gniazdo, const OdpowiedzTestowa& o) {
     if (o.tryb == OdpowiedzTestowa::Tryb::milczy) {
         return;
     }
@@ -110,7 +118,7 @@ void SerwerTestowy::odpowiedzNa(QSslSocket* gniazdo) {
                        "\r\nConnection: close\r\n";
     if (o.tryb == OdpowiedzTestowa::Tryb::kapie) {
         glowa += "Content-Length: 1000\r\n";
-    } else if (o.dlugosc) {
+    } else if (o.dlugosc && o.tryb == OdpowiedzTestowa::Tryb::zwykla) {
         glowa += "Content-Length: " + QByteArray::number(o.cialo.size()) + "\r\n";
     }
     for (const QByteArray& naglowek : o.naglowki) {
@@ -121,6 +129,18 @@ void SerwerTestowy::odpowiedzNa(QSslSocket* gniazdo) {
         auto* kapanie = new QTimer(gniazdo);
         connect(kapanie, &QTimer::timeout, gniazdo, [gniazdo] { gniazdo->write("x"); });
         kapanie->start(50);
+        return;
+    }
+    if (o.tryb == OdpowiedzTestowa::Tryb::rzeka) {
+        // A new 64 KB piece whenever the last one has left, for as long as
+        // the client reads.
+        const QByteArray kawalek(64 * 1024, 'r');
+        connect(gniazdo, &QSslSocket::encryptedBytesWritten, gniazdo, [gniazdo, kawalek] {
+            if (gniazdo->encryptedBytesToWrite() == 0) {
+                gniazdo->write(kawalek);
+            }
+        });
+        gniazdo->write(kawalek);
         return;
     }
     gniazdo->write(o.cialo);

@@ -1,7 +1,6 @@
+#include "Tandorn/engine/TapSilnika.h"
 #include "Tandorn/engine/ProceduraDzwieku.h"
-#include "Tandorn/engine/RdzenSilnika.h"
 #include "Tandorn/platform/Dziennik.h"
-#include "Tandorn/platform/Zegar.h"
 
 #include <QUuid>
 #include <QVariantList>
@@ -20,16 +19,7 @@ QString tekstUuid(const QUuid& u) {
     return u.toString(QUuid::WithoutBraces).toUpper();
 }
 
-double sekundNaTik() {
-    const platforma::PodstawaCzasu p = platforma::podstawaCzasuHosta();
-    return static_cast<double>(p.licznik) / static_cast<double>(p.mianownik) * 1e-9;
-}
-
 } // namespace
-
-Rdzen::Rdzen(platforma::SprzetAudio* sprzetAudio, const platforma::Zegar& zegarHosta)
-    : sprzet(sprzetAudio), zegar(zegarHosta), sekNaTik(sekundNaTik()),
-      analiza(pierscien, przechwyt, [this] { odczytajOpoznienie(*this); }) {}
 
 ZbiorProcesow procesyOdtwarzaczy(const Rdzen& r) {
     ZbiorProcesow zbior;

@@ -1,4 +1,4 @@
-#include "Tandorn/platform/Deskryptor.h"
+#include "Tandorn/platform/WartoscSkryptu.h"
 
 #include <QLocale>
 
@@ -31,60 +31,60 @@ std::int32_t calkowitaZRzeczywistej(double v) {
 
 } // namespace
 
-Deskryptor Deskryptor::tekst(QString wartosc) {
-    Deskryptor d;
+WartoscSkryptu WartoscSkryptu::tekst(QString wartosc) {
+    WartoscSkryptu d;
     d.rodzaj_ = Rodzaj::tekst;
     d.tekst_ = std::move(wartosc);
     return d;
 }
 
-Deskryptor Deskryptor::calkowita(std::int32_t wartosc) {
-    Deskryptor d;
+WartoscSkryptu WartoscSkryptu::calkowita(std::int32_t wartosc) {
+    WartoscSkryptu d;
     d.rodzaj_ = Rodzaj::calkowita;
     d.liczba_ = wartosc;
     return d;
 }
 
-Deskryptor Deskryptor::rzeczywista(double wartosc) {
-    Deskryptor d;
+WartoscSkryptu WartoscSkryptu::rzeczywista(double wartosc) {
+    WartoscSkryptu d;
     d.rodzaj_ = Rodzaj::rzeczywista;
     d.liczba_ = wartosc;
     return d;
 }
 
-Deskryptor Deskryptor::logiczna(bool wartosc) {
-    Deskryptor d;
+WartoscSkryptu WartoscSkryptu::logiczna(bool wartosc) {
+    WartoscSkryptu d;
     d.rodzaj_ = Rodzaj::logiczna;
     d.liczba_ = wartosc ? 1.0 : 0.0;
     return d;
 }
 
-Deskryptor Deskryptor::dane(QByteArray wartosc) {
-    Deskryptor d;
+WartoscSkryptu WartoscSkryptu::dane(QByteArray wartosc) {
+    WartoscSkryptu d;
     d.rodzaj_ = Rodzaj::dane;
     d.dane_ = std::move(wartosc);
     return d;
 }
 
-Deskryptor Deskryptor::lista(std::vector<Deskryptor> elementy) {
-    Deskryptor d;
+WartoscSkryptu WartoscSkryptu::lista(std::vector<WartoscSkryptu> elementy) {
+    WartoscSkryptu d;
     d.rodzaj_ = Rodzaj::lista;
     d.elementy_ = std::move(elementy);
     return d;
 }
 
-int Deskryptor::numberOfItems() const {
+int WartoscSkryptu::numberOfItems() const {
     return rodzaj_ == Rodzaj::lista ? static_cast<int>(elementy_.size()) : 0;
 }
 
-std::optional<Deskryptor> Deskryptor::descriptorAtIndex(int indeks) const {
+std::optional<WartoscSkryptu> WartoscSkryptu::descriptorAtIndex(int indeks) const {
     if (rodzaj_ != Rodzaj::lista || indeks < 1 || indeks > numberOfItems()) {
         return std::nullopt;
     }
     return elementy_[static_cast<std::size_t>(indeks - 1)];
 }
 
-std::optional<QString> Deskryptor::stringValue() const {
+std::optional<QString> WartoscSkryptu::stringValue() const {
     switch (rodzaj_) {
     case Rodzaj::tekst:
         return tekst_;
@@ -101,7 +101,7 @@ std::optional<QString> Deskryptor::stringValue() const {
     return std::nullopt;
 }
 
-double Deskryptor::doubleValue() const {
+double WartoscSkryptu::doubleValue() const {
     switch (rodzaj_) {
     case Rodzaj::calkowita:
     case Rodzaj::rzeczywista:
@@ -116,7 +116,7 @@ double Deskryptor::doubleValue() const {
     return 0.0;
 }
 
-bool Deskryptor::booleanValue() const {
+bool WartoscSkryptu::booleanValue() const {
     switch (rodzaj_) {
     case Rodzaj::logiczna:
         return liczba_ != 0.0;
@@ -134,12 +134,12 @@ bool Deskryptor::booleanValue() const {
     return false;
 }
 
-std::int32_t Deskryptor::int32Value() const {
+std::int32_t WartoscSkryptu::int32Value() const {
     // The number as doubleValue reads it, rounded; a kind with no number gives 0.
     return calkowitaZRzeczywistej(doubleValue());
 }
 
-QByteArray Deskryptor::data() const {
+QByteArray WartoscSkryptu::data() const {
     switch (rodzaj_) {
     case Rodzaj::dane:
         return dane_;
@@ -150,7 +150,7 @@ QByteArray Deskryptor::data() const {
     }
 }
 
-bool Deskryptor::operator==(const Deskryptor& inny) const {
+bool WartoscSkryptu::operator==(const WartoscSkryptu& inny) const {
     return rodzaj_ == inny.rodzaj_ && tekst_ == inny.tekst_ && liczba_ == inny.liczba_ &&
            dane_ == inny.dane_ && elementy_ == inny.elementy_;
 }
