@@ -64,13 +64,22 @@ QProcessEnvironment SerwerDzwiekuTestowy::srodowisko() const {
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
     env.insert(QStringLiteral("HOME"), dom_);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), dom_ + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_STATE_HOME"),
-               dom_ + QStringLiteral("/.local/state-%1").arg(uruchomienia_));
-    // Nothing may lead a client or a server to the user's own servers.
-    for (const char* zmienna : {"PULSE_SERVER", "PULSE_RUNTIME_PATH", "PIPEWIRE_REMOTE",
-                                "PIPEWIRE_RUNTIME_DIR", "DISPLAY", "DBUS_SESSION_BUS_ADDRESS"}) {
+    // Nothing may lead a client to the user's own servers.
+    for (const char* zmienna :
+         {"PULSE_SERVER", "PULSE_RUNTIME_PATH", "PIPEWIRE_REMOTE", "PIPEWIRE_RUNTIME_DIR"}) {
         env.remove(QString::fromLatin1(zmienna));
     }
+    return env;
+}
+
+QProcessEnvironment SerwerDzwiekuTestowy::srodowiskoSerwera() const {
+    auto env = srodowisko();
+    env.insert(QStringLiteral("XDG_STATE_HOME"),
+               dom_ + QStringLiteral("/.local/state-%1").arg(uruchomienia_));
+    // No desktop session: the servers find no display and no session bus
+    // (the test's own bus is for its players).
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     return env;
 }
 
@@ -133,6 +142,11 @@ bool SerwerDzwiekuTestowy::uruchomPipeWire(QString* powod) {
         return false;
     }
     startuj(QStringLiteral("wireplumber"), {});
+    // Made here with the right mode: pipewire-pulse fails when a client
+    // probing for it (pactl below) creates the folder at the same moment.
+    QDir().mkpath(runtime_ + QStringLiteral("/pulse"));
+    QFile::setPermissions(runtime_ + QStringLiteral("/pulse"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     startuj(QStringLiteral("pipewire-pulse"), {});
     if (!czekaj([&] { return pactl({QStringLiteral("info")}).has_value(); }, 5000)) {
         *powod = QStringLiteral("pipewire-pulse does not answer");
@@ -160,7 +174,7 @@ bool SerwerDzwiekuTestowy::uruchomPipeWire(QString* powod) {
 
 QProcess* SerwerDzwiekuTestowy::startuj(const QString& program, const QStringList& argumenty) {
     auto proces = std::make_unique<QProcess>();
-    proces->setProcessEnvironment(srodowisko());
+    proces->setProcessEnvironment(srodowiskoSerwera());
     proces->setStandardOutputFile(QProcess::nullDevice());
     proces->setStandardErrorFile(katalog_.filePath(program + QStringLiteral(".log")),
                                  QIODevice::Append);

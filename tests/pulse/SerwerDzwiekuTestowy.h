@@ -47,9 +47,11 @@ public:
     // Moves a sink input with pactl until the server shows it moved (PipeWire
     // may drop a move asked by a client that leaves right after the answer).
     bool przeniesWejscie(uint32_t wejscie, const QString& odbiornik) const;
+    // The environment of the test's clients (players, pactl).
     QProcessEnvironment srodowisko() const;
 
 private:
+    QProcessEnvironment srodowiskoSerwera() const;
     bool uruchomPulseAudio(QString* powod);
     bool uruchomPipeWire(QString* powod);
     // Starts one server program in the background, its output in a log file.

@@ -122,27 +122,10 @@ TEST_F(SilnikPulseTest, KorektorFiltrujeStrumienieOdtwarzaczaIOddajeJe) {
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return wszystkieNa(kontrola, gracz.pid(), prywatny, 1); }, 5000));
     // What the default sink plays now is the filtered sound: 12 dB down.
-    const double cel = 0.4 * std::pow(10.0, -12.0 / 20);
     QTest::qWait(300);
-    if (serwer.pipeWire()) {
-        // On PipeWire the private monitor at times hands over the left
-        // channel alone for up to 1.5 s after the move (the default sink
-        // then plays the right one silent): an open fault, waited out here
-        // and shown in the figure rather than hidden.
-        QElapsedTimer zegar;
-        zegar.start();
-        const bool oba = QTest::qWaitFor(
-            [&] {
-                return std::fabs(amplitudaTonu(domyslne.nagraj(0.1), 1000, 48000) - cel) < 0.03;
-            },
-            3000);
-        std::cout << "[ pomiar ] PipeWire: filtered level on both channels "
-                  << zegar.elapsed() + 300 << " ms after the move\n";
-        EXPECT_TRUE(oba);
-    }
     const auto filtrowane = domyslne.nagraj(0.5);
     const std::vector<float> koniec(filtrowane.end() - 12000, filtrowane.end());
-    EXPECT_NEAR(amplitudaTonu(koniec, 1000, 48000), cel, 0.03);
+    EXPECT_NEAR(amplitudaTonu(koniec, 1000, 48000), 0.4 * std::pow(10.0, -12.0 / 20), 0.03);
     // The ring holds the filtered sound as well.
     EXPECT_TRUE(czekajNaProbki(24000));
 

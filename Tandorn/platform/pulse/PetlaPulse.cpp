@@ -400,6 +400,9 @@ void PetlaPulse::naSerwer(pa_context* c, const pa_server_info* i, void* dane) {
             p->zakonczZadanie(new Zadanie{p, c, Zadanie::Rodzaj::zdarzenie, z->typ}, true);
         }
         p->obraz_.domyslny = nazwa;
+        // "PulseAudio (on PipeWire 0.3.65)"
+        p->obraz_.pipeWire =
+            i->server_name && QByteArray(i->server_name).contains(QByteArrayLiteral("PipeWire"));
     }
     p->zakonczZadanie(z, i != nullptr);
 }
