@@ -1,14 +1,7 @@
 // End to end: the state object reads mpv in the Music role through the
 // registry and the runner, and its commands reach the player.
-#include "Tandorn/nowplaying/Stan.h"
-#include "Tandorn/platform/MagazynUstawien.h"
-#include "Tandorn/platform/OtwieranieAdresow.h"
-#include "Tandorn/platform/PobieranieObrazow.h"
-#include "Tandorn/platform/Uslugi.h"
-#include "Tandorn/platform/Zegar.h"
-#include "Tandorn/settings/Ustawienia.h"
 #include "tests/mpris/Mpv.h"
-#include "tests/nowplaying/AtrapaSilnika.h"
+#include "tests/mpris/StanNaBusie.h"
 
 #include <cmath>
 
@@ -26,39 +19,20 @@ protected:
         }
         // The state's script thread gets a runner of its own; the test reads
         // the player back through the fixture's.
-        dlaStanu = std::make_unique<UruchamiaczMpris>(rejestr->adresy());
-        uslugi.emplace(Uslugi{zegarSystemu(), *rejestr, *dlaStanu, obrazy, adresy});
-        magazyn =
-            std::make_unique<MagazynUstawien>(katalog.filePath(QStringLiteral("ustawienia.json")));
-        ustawienia = std::make_unique<Ustawienia>(*magazyn);
-        stan = std::make_unique<Stan>(*ustawienia, silnik, *uslugi);
+        naBusie = std::make_unique<StanNaBusie>(*rejestr);
+        stan = &naBusie->stan();
     }
     void TearDown() override {
-        stan.reset();
-        ustawienia.reset();
-        magazyn.reset();
-        dlaStanu.reset();
+        naBusie.reset();
         Mpv::TearDown();
     }
 
-    // Waits until the state publishes a Music reading for which `warunek` holds.
     bool czekajNaStan(const std::function<bool(const Odczyt&)>& warunek) {
-        return QTest::qWaitFor(
-            [&] {
-                const auto& o = stan->odczyt();
-                return o && o->zrodlo == Zrodlo::music && warunek(*o);
-            },
-            8000);
+        return naBusie->czekajNaMusic(warunek);
     }
 
-    std::unique_ptr<UruchamiaczMpris> dlaStanu;
-    PobieraczSieciowy obrazy;
-    OtwieraczPulpitu adresy;
-    std::optional<Uslugi> uslugi;
-    AtrapaSilnika silnik;
-    std::unique_ptr<MagazynUstawien> magazyn;
-    std::unique_ptr<Ustawienia> ustawienia;
-    std::unique_ptr<Stan> stan;
+    std::unique_ptr<StanNaBusie> naBusie;
+    Stan* stan = nullptr;
 };
 
 TEST_F(MpvStan, StanPokazujeMpvJakoMusicIGoSteruje) {

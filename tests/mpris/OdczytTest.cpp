@@ -205,10 +205,12 @@ TEST_F(Odczyt, OdtwarzaczKtoryNieOdpowiadaDaje1712BezBlokowaniaWatkuGlownego) {
         wynik = skrypt->wykonaj();
         gotowe = true;
     });
-    // While the script waits, the registry on the main thread takes in a new player.
+    // While the script waits, the registry on the main thread takes in a new
+    // player (paused, so the held one keeps the music role).
     QSignalSpy uruchomione(rejestr.get(), &RejestrAplikacji::uruchomiona);
-    GospodarzOdtwarzacza drugi(QStringLiteral("org.mpris.MediaPlayer2.zzdrugi"),
-                               wlasciwosciPodstawowe());
+    auto wstrzymany = wlasciwosciPodstawowe();
+    wstrzymany.insert(QStringLiteral("PlaybackStatus"), QStringLiteral("Paused"));
+    GospodarzOdtwarzacza drugi(QStringLiteral("org.mpris.MediaPlayer2.zzdrugi"), wstrzymany);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !uruchomione.isEmpty(); }, 1500));
     EXPECT_FALSE(gotowe.load()) << "the script did not wait for the player";
     EXPECT_TRUE(QTest::qWaitFor([&] { return gotowe.load(); }, 10000));

@@ -15,6 +15,8 @@ using namespace platforma::mpris;
 namespace {
 
 const QVariantMap gra{{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")}};
+// A player that plays when it appears takes the music role; these do not.
+const QVariantMap pauza{{QStringLiteral("PlaybackStatus"), QStringLiteral("Paused")}};
 
 using Rejestr = SrodowiskoMpris;
 
@@ -47,13 +49,13 @@ TEST_F(Rejestr, InneNazwyNieSaOdtwarzaczami) {
     QDBusConnection::sessionBus().unregisterService(QStringLiteral("org.example.NieOdtwarzacz"));
 }
 
-// The first name in name order is addressed, and stays so while it lives
-// even when a name that sorts earlier appears.
+// While none has played, the first name in name order is addressed, and
+// stays so while it lives even when a name that sorts earlier appears.
 TEST_F(Rejestr, AdresowanaNazwaTrwaPokiZyje) {
     QSignalSpy uruchomione(rejestr.get(), &RejestrAplikacji::uruchomiona);
-    auto zeta = uruchom(QStringLiteral("org.mpris.MediaPlayer2.zeta"), gra);
-    const auto alfa =
-        std::make_unique<GospodarzOdtwarzacza>(QStringLiteral("org.mpris.MediaPlayer2.alfa"), gra);
+    auto zeta = uruchom(QStringLiteral("org.mpris.MediaPlayer2.zeta"), pauza);
+    const auto alfa = std::make_unique<GospodarzOdtwarzacza>(
+        QStringLiteral("org.mpris.MediaPlayer2.alfa"), pauza);
     ASSERT_TRUE(QTest::qWaitFor([&] { return uruchomione.size() == 2; }, 5000));
     EXPECT_EQ(rejestr->adresy()->nazwa(Rola::music), QStringLiteral("org.mpris.MediaPlayer2.zeta"));
 
@@ -78,7 +80,7 @@ TEST_F(Rejestr, PrzejecieNazwyZachowujeAdres) {
               QDBusConnectionInterface::ServiceRegistered);
     ASSERT_TRUE(czekajNaAdres(Rola::music, nazwa));
     const auto wczesniejsza =
-        std::make_unique<GospodarzOdtwarzacza>(QStringLiteral("org.mpris.MediaPlayer2.aaa"), gra);
+        std::make_unique<GospodarzOdtwarzacza>(QStringLiteral("org.mpris.MediaPlayer2.aaa"), pauza);
     QSignalSpy uruchomione(rejestr.get(), &RejestrAplikacji::uruchomiona);
     QSignalSpy zakonczone(rejestr.get(), &RejestrAplikacji::zakonczona);
     ASSERT_TRUE(QTest::qWaitFor([&] { return uruchomione.size() == 1; }, 5000));
@@ -123,7 +125,7 @@ TEST_F(Rejestr, SygnalyOdtwarzaczaToJegoPowiadomienia) {
     const auto music = uruchom(QStringLiteral("org.mpris.MediaPlayer2.glosny"), gra);
     const auto spotify = uruchom(QStringLiteral("org.mpris.MediaPlayer2.spotify"), gra);
     const auto drugi =
-        std::make_unique<GospodarzOdtwarzacza>(QStringLiteral("org.mpris.MediaPlayer2.zzz"), gra);
+        std::make_unique<GospodarzOdtwarzacza>(QStringLiteral("org.mpris.MediaPlayer2.zzz"), pauza);
     QSignalSpy powiadomienia(rejestr.get(), &RejestrAplikacji::powiadomienie);
 
     // A player that is not the addressed one is not the Music player.

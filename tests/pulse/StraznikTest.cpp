@@ -45,20 +45,6 @@ protected:
     std::optional<GraczTestowy> gracz; // once the server runs
 };
 
-// Resident memory of a process in kB (VmRSS), -1 when unknown.
-long pamiecProcesu(pid_t pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& linia : status.readAll().split('\n')) {
-        if (linia.startsWith("VmRSS:")) {
-            return linia.mid(6).trimmed().split(' ').front().toLong();
-        }
-    }
-    return -1;
-}
-
 } // namespace
 
 TEST_F(StraznikTest, ZabityWlascicielOddajeOdtwarzaczaWSekunde) {
@@ -76,8 +62,6 @@ TEST_F(StraznikTest, ZabityWlascicielOddajeOdtwarzaczaWSekunde) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return graNa(prywatny); }, 5000));
     // A session of its own: what a terminal sends the owner's group misses it.
     EXPECT_EQ(getsid(straznik), straznik);
-    std::cout << "[ pomiar ] guardian's resident memory while it waits: " << pamiecProcesu(straznik)
-              << " kB\n";
 
     QElapsedTimer czas;
     czas.start();
@@ -126,13 +110,27 @@ TEST_F(StraznikTest, ZwolnionyStraznikOdchodziINieRuszaNastepnegoOdbiornika) {
     EXPECT_TRUE(jest(drugi.odbiornik()));
     EXPECT_TRUE(procesZyje(straznik2));
 
-    // Off: the player comes back and the second guardian leaves too.
+    // A guardian killed meanwhile is replaced with the next private sink.
+    kill(straznik2, SIGKILL);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !procesZyje(straznik2); }, 3000));
+    KorektorTestowy trzeci(sprzet);
+    ASSERT_EQ(trzeci.wlacz({1}), 0); // a process without streams: a sink with nothing on it
+    const pid_t straznik3 = sprzet.straznik().pid();
+    EXPECT_GT(straznik3, 0);
+    EXPECT_NE(straznik3, straznik2);
+
+    // The second off: the player comes back, and the guardian watches on
+    // while a private sink is left.
     const QString odbiornik2 = drugi.odbiornik();
     drugi.wylacz();
-    EXPECT_EQ(sprzet.straznik().pid(), -1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !procesZyje(straznik2); }, 3000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return graNa(QStringLiteral("proba")); }, 2000));
     EXPECT_FALSE(jest(odbiornik2));
+    EXPECT_EQ(sprzet.straznik().pid(), straznik3);
+    EXPECT_TRUE(procesZyje(straznik3));
+    // The last off: the guardian leaves.
+    trzeci.wylacz();
+    EXPECT_EQ(sprzet.straznik().pid(), -1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !procesZyje(straznik3); }, 3000));
     EXPECT_EQ(sprzet.zniszczTap(tap), 0);
 }
 

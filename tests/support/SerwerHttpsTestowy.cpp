@@ -103,10 +103,10 @@ void SerwerHttpsTestowy::incomingConnection(qintptr deskryptor) {
         }
     });
     ++polaczenia;
-    connect(gniazdo, &QSslSocket::disconnected, gniazdo, [this, gniazdo] {
-        ++zamkniete;
-        gniazdo->deleteLater();
-    });
+    // Counted through the server's own connection, which goes before the
+    // server's sockets are closed in its destruction.
+    connect(gniazdo, &QSslSocket::disconnected, this, [this] { ++zamkniete; });
+    connect(gniazdo, &QSslSocket::disconnected, gniazdo, &QObject::deleteLater);
     gniazdo->startServerEncryption();
 }
 

@@ -44,14 +44,8 @@ std::optional<Rola> WyborNazw::dodaj(const QString& nazwa) {
     if (!rola) {
         return std::nullopt;
     }
-    const auto i = indeks(*rola);
-    nazwy_[i].insert(nazwa);
-    // A later name that sorts first does not take over a living player.
-    if (adres_[i].isEmpty()) {
-        adres_[i] = *nazwy_[i].begin();
-        return rola;
-    }
-    return std::nullopt;
+    nazwy_[indeks(*rola)].try_emplace(nazwa);
+    return wybierz(*rola) ? rola : std::nullopt;
 }
 
 std::optional<Rola> WyborNazw::usun(const QString& nazwa) {
@@ -59,13 +53,62 @@ std::optional<Rola> WyborNazw::usun(const QString& nazwa) {
     if (!rola) {
         return std::nullopt;
     }
-    const auto i = indeks(*rola);
-    nazwy_[i].erase(nazwa);
-    if (adres_[i] != nazwa) {
+    // A name that comes back later is a new player with no playback behind it.
+    nazwy_[indeks(*rola)].erase(nazwa);
+    return wybierz(*rola) ? rola : std::nullopt;
+}
+
+std::optional<Rola> WyborNazw::stanOdtwarzania(const QString& nazwa, bool gra) {
+    if (rolaNazwy(nazwa) != Rola::music) {
         return std::nullopt;
     }
-    adres_[i] = nazwy_[i].empty() ? QString() : *nazwy_[i].begin();
-    return rola;
+    auto& nazwy = nazwy_[indeks(Rola::music)];
+    const auto it = nazwy.find(nazwa);
+    if (it == nazwy.end()) {
+        return std::nullopt;
+    }
+    // Players repeat "Playing" with other changes; only the change to it counts.
+    if (gra && !it->second.gra) {
+        it->second.poczatekGry = ++zdarzenia_;
+    }
+    it->second.gra = gra;
+    return wybierz(Rola::music) ? std::optional(Rola::music) : std::nullopt;
+}
+
+void WyborNazw::dodajZastane(const std::map<QString, bool>& nazwy) {
+    for (const auto& [nazwa, gra] : nazwy) {
+        if (!zna(nazwa)) {
+            dodaj(nazwa);
+        }
+    }
+    for (auto it = nazwy.rbegin(); it != nazwy.rend(); ++it) {
+        if (it->second) {
+            stanOdtwarzania(it->first, true);
+        }
+    }
+}
+
+bool WyborNazw::wybierz(Rola rola) {
+    const auto& nazwy = nazwy_[indeks(rola)];
+    QString& adres = adres_[indeks(rola)];
+    QString wybrana;
+    std::uint64_t najpozniej = 0;
+    for (const auto& [nazwa, odtwarzacz] : nazwy) {
+        if (odtwarzacz.poczatekGry > najpozniej) {
+            najpozniej = odtwarzacz.poczatekGry;
+            wybrana = nazwa;
+        }
+    }
+    // None has played: a living addressed name stays, so a later name that
+    // sorts first does not take over.
+    if (wybrana.isEmpty()) {
+        wybrana = nazwy.count(adres) > 0 ? adres : nazwy.empty() ? QString() : nazwy.begin()->first;
+    }
+    if (wybrana == adres) {
+        return false;
+    }
+    adres = wybrana;
+    return true;
 }
 
 bool WyborNazw::zna(const QString& nazwa) const {

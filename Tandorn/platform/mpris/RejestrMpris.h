@@ -17,8 +17,12 @@
 // The running-applications registry on Linux: the MPRIS players on the
 // session bus, watched through the bus's NameOwnerChanged signal. A name
 // gaining an owner is its player's launch, losing it its quit; the players'
-// PropertiesChanged and Seeked signals are their playback notifications.
-// Lives on the main thread and never waits on the bus there.
+// PropertiesChanged and Seeked signals are their playback notifications. The
+// playback status of every player that may take the music role is read when
+// it appears and followed through its PropertiesChanged signals; when a role
+// passes from one living player to another, the consumers see the first quit
+// and the second launch. Lives on the main thread and never waits on the bus
+// there.
 namespace platforma::mpris {
 
 class RejestrMpris final : public RejestrAplikacji {
@@ -44,7 +48,8 @@ public:
     bool gotowy() const { return gotowy_; }
 
 Q_SIGNALS:
-    // The process id of an addressed player became known.
+    // The process id of an addressed player became known, or another player
+    // became addressed.
     void procesyZmienione();
 
 private Q_SLOTS:
@@ -55,14 +60,31 @@ private:
     void zapytajONazwy();
     void zapytajOWlascicieli(const QStringList& nazwy);
     void zapytajOProces(const QString& nazwa, const QString& wlasciciel);
+    // Reads whether the player plays; nothing when it did not answer.
+    void zapytajOStan(const QString& wlasciciel, std::function<void(std::optional<bool>)> potem);
+    // The same, taken in while the same connection owns the name.
+    void sledzStan(const QString& nazwa, const QString& wlasciciel);
+    void przyjmijZastane();
     void dodaj(const QString& nazwa, const QString& wlasciciel);
     void usun(const QString& nazwa);
-    void odswiezAdres(std::optional<Rola> rola);
+    void przyjmijZmianeWlasciwosci(const QDBusMessage& wiadomosc);
+    // Publishes the addressed names and reports a role passed between two
+    // players as the old one quitting (unless it quit already) and the new
+    // one launching.
+    void opublikuj();
+
+    // The players found on the bus at start, gathered until every answer is in.
+    struct Zastane {
+        int brakuje = 0;
+        std::map<QString, QString> wlasciciele;
+        std::map<QString, bool> graja;
+    };
 
     QDBusConnection polaczenie_;
     WyborNazw wybor_;
     std::map<QString, QString> wlasciciele_; // bus name → unique name of its owner
     std::set<QString> widziane_;             // names whose owner changed since start
+    std::unique_ptr<Zastane> zastane_;       // until the names found at start are taken in
     std::shared_ptr<AdresyOdtwarzaczy> adresy_ = std::make_shared<AdresyOdtwarzaczy>();
     bool gotowy_ = false;
 };

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -51,6 +52,14 @@ int uruchom(const QByteArray& program, int gniazdo, pid_t* pid) {
     return blad;
 }
 
+// The guardian never writes: its end readable means it has closed, that is
+// ended. (Its exit status may be gone already: a parent that ignores
+// SIGCHLD leaves none.)
+bool zakonczonyStraznik(int gniazdo) {
+    pollfd p{gniazdo, POLLIN, 0};
+    return poll(&p, 1, 0) != 0;
+}
+
 } // namespace
 
 Straznik::Straznik() : program_(programObok()) {}
@@ -69,14 +78,16 @@ QString Straznik::programObok() {
 
 bool Straznik::pilnuj() {
     pochowaj();
-    if (pid_ > 0) {
-        if (waitpid(pid_, nullptr, WNOHANG) == 0) {
+    if (gniazdo_ >= 0) {
+        if (!zakonczonyStraznik(gniazdo_)) {
             return true;
         }
-        // It ended by itself (or was killed): a new one takes over.
+        // It was killed: a new one takes over.
         close(gniazdo_);
         gniazdo_ = -1;
+        zwolnione_.push_back(pid_);
         pid_ = -1;
+        pochowaj();
     }
     int para[2];
     // Close-on-exec: no program this process starts later holds the owner's

@@ -107,3 +107,21 @@ TEST_F(PobieranieObrazowTest, NowaOkladkaPorzucaPoprzednia) {
     EXPECT_FALSE(wyniki[0]);
     EXPECT_TRUE(wyniki[1]);
 }
+
+TEST_F(PobieranieObrazowTest, PrzerwaniePorzucaPobieranie) {
+    serwer.odpowiedz.tryb = OdpowiedzTestowa::Tryb::milczy;
+    std::vector<std::optional<QImage>> wyniki;
+    pobieracz.pobierz(serwer.adres(QStringLiteral("/wolna")),
+                      [&](std::optional<QImage> o) { wyniki.push_back(std::move(o)); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return serwer.zadania.size() == 1; }, 10000));
+    pobieracz.przerwij();
+    EXPECT_TRUE(wyniki.empty()); // never from inside przerwij
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wyniki.empty(); }, 10000));
+    EXPECT_FALSE(wyniki[0]);
+    // The connection is closed, not left to the deadline.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return serwer.zamkniete == 1; }, 5000));
+    // Nothing left to give up.
+    pobieracz.przerwij();
+    QTest::qWait(20);
+    EXPECT_EQ(wyniki.size(), 1u);
+}
