@@ -142,3 +142,22 @@ std::vector<float> Nagrywarka::nagraj(double sekundy) {
         static_cast<int>(sekundy * 1000) + 4000));
     return wynik;
 }
+
+Obciazenie::Obciazenie() {
+    const unsigned rdzenie = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < rdzenie; ++i) {
+        watki_.emplace_back([this] {
+            volatile double x = 1;
+            while (!dosc_.load(std::memory_order_relaxed)) {
+                x = x * 1.0000001 + 1e-9;
+            }
+        });
+    }
+}
+
+Obciazenie::~Obciazenie() {
+    dosc_.store(true);
+    for (auto& w : watki_) {
+        w.join();
+    }
+}

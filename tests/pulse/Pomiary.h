@@ -5,7 +5,9 @@
 
 #include <QTest>
 
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 // Amplitude of one frequency in mono samples (Goertzel; the median over 50 ms
@@ -48,4 +50,18 @@ private:
     // Every sample ever recorded, with the capture time of each block's first.
     std::vector<float> wszystkie_;
     std::vector<std::pair<std::size_t, double>> czasy_;
+};
+
+// Every core busy while it lives: one spinning thread per core, at the
+// test's own priority (a machine whose user compiles while music plays).
+class Obciazenie {
+public:
+    Obciazenie();
+    ~Obciazenie();
+    Obciazenie(const Obciazenie&) = delete;
+    Obciazenie& operator=(const Obciazenie&) = delete;
+
+private:
+    std::atomic<bool> dosc_{false};
+    std::vector<std::thread> watki_;
 };

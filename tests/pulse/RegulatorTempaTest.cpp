@@ -14,12 +14,13 @@ namespace {
 // runs `dryf` faster than the consumer (the output device), the consumer
 // takes our samples at the declared rate, and each reading jumps by up to a
 // block. Gives the lowest and highest fill after the first minute.
-std::pair<double, double> symuluj(double dryf, bool zRegulatorem, double sekundy) {
+std::pair<double, double> symuluj(double dryf, bool zRegulatorem, double sekundy,
+                                  double poczatek = 0.04, double najmniejszyCel = 0) {
     const double fs = 48000;
-    RegulatorTempa regulator(fs);
+    RegulatorTempa regulator(fs, najmniejszyCel);
     std::mt19937 los(7);
     std::uniform_real_distribution<double> blok(0, 512 / fs);
-    double wypelnienie = 0.04;
+    double wypelnienie = poczatek;
     double tempo = fs;
     double najmniej = 1e9;
     double najwiecej = -1e9;
@@ -53,6 +54,18 @@ TEST(RegulatorTempa, TrzymaWypelnienieMimoDryfuZegarow) {
     const auto [najmniej, najwiecej] = symuluj(-50e-6, false, 1800);
     EXPECT_LT(najmniej, 0.0);
     static_cast<void>(najwiecej);
+}
+
+TEST(RegulatorTempa, KrotkiBuforRosnieDoNajmniejszegoCeluBezPrzestrzalu) {
+    // A stream started with 20 ms queued, whose target is 100 ms: within the
+    // first minute it has grown (by playing slower) and stays there, with
+    // and without drift, overshooting by less than a block.
+    for (const double dryf : {-200e-6, 0.0, 200e-6}) {
+        SCOPED_TRACE(dryf);
+        const auto [najmniej, najwiecej] = symuluj(dryf, true, 600, 0.02, 0.1);
+        EXPECT_GT(najmniej, 0.085);
+        EXPECT_LT(najwiecej, 0.11);
+    }
 }
 
 TEST(RegulatorTempa, NajpierwUstalaCelPotemOgraniczaKorekte) {

@@ -4,11 +4,16 @@
 #include <pulse/rtclock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <pthread.h>
+#include <sched.h>
 
 namespace platforma::pulse {
 namespace {
 
 constexpr std::size_t kBajtyKlatki = 2 * sizeof(float);
+// The output latency the playback stream asks of its sink, s.
+constexpr double kOpoznienieWyjscia = 0.03;
 
 double sekundyTeraz() {
     // CLOCK_MONOTONIC, the clock of the engine's anchors.
@@ -18,6 +23,23 @@ double sekundyTeraz() {
 bool strumienMartwy(pa_stream* s) {
     const auto st = pa_stream_get_state(s);
     return st == PA_STREAM_FAILED || st == PA_STREAM_TERMINATED;
+}
+
+// The loop's thread carries the equalized sound with a queue of a tenth of a
+// second, and a machine whose every core is busy leaves a thread of normal
+// priority waiting longer than that. It asks once for a low real-time
+// priority (below a sound server's usual one; not inherited by children);
+// where the system grants none, the queue alone protects the sound.
+void podniesPriorytetWatku() {
+    thread_local bool zrobione = false;
+    if (zrobione) {
+        return;
+    }
+    zrobione = true;
+    sched_param parametr{};
+    parametr.sched_priority = 3;
+    static_cast<void>(
+        pthread_setschedparam(pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &parametr));
 }
 
 void odlacz(pa_stream*& s) {
@@ -75,8 +97,14 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     czestotliwosc_ = czestotliwosc > 0 ? czestotliwosc : 48000;
     saDane_.store(false);
     przejete_.store(zastepstwo.isEmpty());
-    ostatnieKlatki_.store(0);
-    bloki_.store(0);
+    wstrzymany_.store(false);
+    regulator_ = RegulatorTempa(czestotliwosc_, kCelKolejki);
+    ostatniPomiar_ = 0;
+    ostatniaZmiana_ = 0;
+    ostatniaAktualizacja_ = 0;
+    zadeklarowane_ = czestotliwosc_;
+    kolejka_.store(0);
+    tempo_.store(0);
 
     const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, czestotliwosc, 2};
     pa_channel_map mapa;
@@ -110,16 +138,25 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     }
     if (blad == 0 && odtwarzanie_) {
         pa_stream_set_state_callback(odtwarzanie_, naStanStrumienia, this);
-        // A short target keeps the equalized sound close to the picture; the
-        // start waits for two fragments so that jitter does not underrun it.
+        // Playback starts once the sink's first request can be met (a
+        // queue shorter than what the sink renders at once underruns at
+        // every turn), so that a take-over inserts little silence; the queue
+        // then grows to its target. The room is three times the target, so
+        // the blocks that a stalled loop delivers at once all fit. Without
+        // latency adjustment the server asks the sink for the room less two
+        // requests: the request size makes that a usual desktop latency, and
+        // the user's sink is never pulled below it.
+        const auto bajty = [this](double sekundy) {
+            return static_cast<uint32_t>(sekundy * czestotliwosc_) * kBajtyKlatki;
+        };
         pa_buffer_attr bufor{};
         bufor.maxlength = UINT32_MAX;
-        bufor.tlength = 8 * kKlatkiFragmentu * kBajtyKlatki;
-        bufor.prebuf = 4 * kKlatkiFragmentu * kBajtyKlatki;
-        bufor.minreq = UINT32_MAX;
+        bufor.tlength = bajty(3 * kCelKolejki);
+        bufor.minreq = (bufor.tlength - bajty(kOpoznienieWyjscia)) / 2;
+        bufor.prebuf = bajty(kOpoznienieWyjscia) + kKlatkiFragmentu * kBajtyKlatki;
         bufor.fragsize = UINT32_MAX;
         const auto flagi =
-            static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
+            static_cast<pa_stream_flags_t>(PA_STREAM_VARIABLE_RATE | PA_STREAM_INTERPOLATE_TIMING |
                                            PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_DONT_MOVE);
         if (pa_stream_connect_playback(odtwarzanie_, odbiornik.toUtf8().constData(), &bufor, flagi,
                                        nullptr, nullptr) < 0) {
@@ -174,8 +211,14 @@ void Przechwytywanie::zatrzymaj() {
     odlacz(odtwarzanie_);
 }
 
+void Przechwytywanie::wstrzymajGlowny() {
+    wstrzymany_.store(true, std::memory_order_release);
+}
+
 void Przechwytywanie::przejmij() {
     przejete_.store(true, std::memory_order_release);
+    // What the main record stream kept goes out with its next fragment, on
+    // the loop's thread like every block.
     odlacz(zastepstwo_);
 }
 
@@ -185,14 +228,6 @@ uint32_t Przechwytywanie::indeksNagrywania() const {
     }
     PetlaPulse::Blokada b(petla_);
     return pa_stream_get_index(nagrywanie_);
-}
-
-uint32_t Przechwytywanie::indeksOdtwarzania() const {
-    if (!odtwarzanie_) {
-        return PA_INVALID_INDEX;
-    }
-    PetlaPulse::Blokada b(petla_);
-    return pa_stream_get_index(odtwarzanie_);
 }
 
 void Przechwytywanie::naStanStrumienia(pa_stream* s, void* self) {
@@ -217,6 +252,10 @@ void Przechwytywanie::naOdczyt(pa_stream* s, std::size_t, void* self) {
             if (p->naPierwszeDane_) {
                 p->naPierwszeDane_();
             }
+        }
+        if (p->wstrzymany_.load(std::memory_order_acquire)) {
+            // The moved streams' first sound may be in it: kept unread.
+            return;
         }
         const void* dane = nullptr;
         std::size_t bajty = 0;
@@ -294,10 +333,11 @@ double Przechwytywanie::czasNagrania(pa_stream* s, double teraz) const {
     return teraz - static_cast<double>(bajty / kBajtyKlatki) / czestotliwosc_;
 }
 
-double Przechwytywanie::czasRenderu(double teraz) const {
-    // What is written now is rendered by the sink after everything already
-    // queued in the stream: the stream's latency less the sink's own, which
-    // the engine adds from the sink's latency (so it is counted once).
+double Przechwytywanie::czasRenderu(double teraz) {
+    // What is written now reaches the sink's monitor, as the plain capture
+    // stamps it, after the stream's whole latency: its queue and the sink's
+    // own part (the engine adds the sink's latency on top of both kinds of
+    // anchor alike). The queue alone is what the rate controller holds.
     pa_usec_t us = 0;
     int ujemne = 0;
     if (pa_stream_get_latency(odtwarzanie_, &us, &ujemne) < 0 || ujemne) {
@@ -305,7 +345,33 @@ double Przechwytywanie::czasRenderu(double teraz) const {
     }
     const pa_timing_info* t = pa_stream_get_timing_info(odtwarzanie_);
     const pa_usec_t odbiornik = t && t->sink_usec < us ? t->sink_usec : 0;
-    return teraz + static_cast<double>(us - odbiornik) * 1e-6;
+    regulujTempo(teraz, static_cast<double>(us - odbiornik) * 1e-6);
+    return teraz + static_cast<double>(us) * 1e-6;
+}
+
+void Przechwytywanie::regulujTempo(double teraz, double kolejka) {
+    kolejka_.store(kolejka, std::memory_order_relaxed);
+    const double dt = ostatniPomiar_ > 0 ? teraz - ostatniPomiar_ : 0;
+    ostatniPomiar_ = teraz;
+    // Automatic timing updates come further and further apart (seconds);
+    // the queue and the anchors need the server's figures fresh.
+    if (teraz - ostatniaAktualizacja_ >= 0.1) {
+        if (pa_operation* op = pa_stream_update_timing_info(odtwarzanie_, nullptr, nullptr)) {
+            pa_operation_unref(op);
+        }
+        ostatniaAktualizacja_ = teraz;
+    }
+    const auto hz = static_cast<uint32_t>(std::lround(regulator_.krok(kolejka, dt)));
+    // A new rate is one request to the server: sent when it differs by a
+    // hertz or more, at most a few times a second.
+    if (hz != zadeklarowane_ && teraz - ostatniaZmiana_ >= 0.2) {
+        if (pa_operation* op = pa_stream_update_sample_rate(odtwarzanie_, hz, nullptr, nullptr)) {
+            pa_operation_unref(op);
+            zadeklarowane_ = hz;
+            ostatniaZmiana_ = teraz;
+        }
+    }
+    tempo_.store(zadeklarowane_, std::memory_order_relaxed);
 }
 
 void Przechwytywanie::przekaz(const float* dane, std::size_t klatki, double czasWejscia,
@@ -328,11 +394,12 @@ void Przechwytywanie::przekaz(const float* dane, std::size_t klatki, double czas
         // The default sink renders this sound already: nothing is played.
         blok.czasWyjscia = czasWejscia;
     } else if (odtwarzanie_ && pa_stream_get_state(odtwarzanie_) == PA_STREAM_READY) {
-        // A whole block goes in while the stream has room at all; once its
-        // target is full, blocks are dropped, so a sink whose clock runs
-        // slower than the monitor's cannot grow the delay for ever. (Cutting
-        // blocks to the room left would starve the stream instead: with
-        // latency adjustment the room is often smaller than one block.)
+        podniesPriorytetWatku();
+        // A whole block goes in while the stream has room at all; only when
+        // the room (three times the queue's target) is full is a block
+        // dropped, so nothing can grow the delay for ever. (The server asks
+        // for data in large requests, so the room left is often smaller
+        // than one block: cutting blocks to it would starve the stream.)
         const std::size_t miejsce = pa_stream_writable_size(odtwarzanie_);
         if (miejsce == 0 || miejsce == static_cast<std::size_t>(-1)) {
             bajty = 0;
@@ -353,8 +420,6 @@ void Przechwytywanie::przekaz(const float* dane, std::size_t klatki, double czas
         pa_stream_write(odtwarzanie_, pamiec, blok.klatkiWyjscia * kBajtyKlatki, nullptr, 0,
                         PA_SEEK_RELATIVE);
     }
-    ostatnieKlatki_.store(klatki, std::memory_order_relaxed);
-    bloki_.fetch_add(1, std::memory_order_relaxed);
 }
 
 } // namespace platforma::pulse

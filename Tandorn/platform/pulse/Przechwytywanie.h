@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tandorn/platform/pulse/PetlaPulse.h"
+#include "Tandorn/platform/pulse/RegulatorTempa.h"
 
 #include <pulse/stream.h>
 
@@ -17,6 +18,11 @@
 // stream to a sink that the block function fills. The block function runs on
 // the loop's thread once per recorded fragment; it must not allocate, lock or
 // block.
+//
+// The playback stream starts as soon as its first block is there and then
+// grows its queue to kCelKolejki by playing imperceptibly slower; from then
+// on a rate controller holds it there against the drift between the clock of
+// the recorded sink and that of the output (a variable-rate stream).
 //
 // A capture may start with a stand-in: a second record stream whose blocks
 // are handed over (without output) until przejmij() is called, while the
@@ -46,6 +52,9 @@ public:
     static constexpr uint32_t kKlatkiFragmentu = 512;
     // The largest block handed over at once.
     static constexpr std::size_t kNajwiecejKlatek = 8192;
+    // Seconds of sound the playback stream keeps queued: what a loaded
+    // machine may leave the loop's thread waiting without a gap.
+    static constexpr double kCelKolejki = 0.12;
 
     explicit Przechwytywanie(PetlaPulse& petla);
     ~Przechwytywanie();
@@ -65,8 +74,13 @@ public:
     void zatrzymaj();
     bool dziala() const { return nagrywanie_ != nullptr; }
 
+    // Main thread: the main record stream's data is kept from now on, for
+    // the take-over (the players' streams are on their way to its source).
+    void wstrzymajGlowny();
     // Loop's thread (lock held): the main record stream takes over from the
-    // stand-in, which is closed.
+    // stand-in, which is closed; what it kept since wstrzymajGlowny() goes
+    // out first (with its next fragment), so nothing of the moved streams is
+    // lost.
     void przejmij();
     bool przejete() const { return przejete_.load(std::memory_order_acquire); }
 
@@ -81,11 +95,11 @@ public:
 
     // Index of the main record stream (source output), PA_INVALID_INDEX without one.
     uint32_t indeksNagrywania() const;
-    uint32_t indeksOdtwarzania() const; // sink-input index, PA_INVALID_INDEX without one
 
-    // Measurements of the last blocks (for the notes and the benchmark).
-    std::size_t klatkiOstatniegoBloku() const { return ostatnieKlatki_.load(); }
-    uint64_t liczbaBlokow() const { return bloki_.load(); }
+    // The playback stream's queue (seconds) at the last block and the rate
+    // (Hz) last declared for it; 0 before it plays.
+    double kolejka() const { return kolejka_.load(std::memory_order_relaxed); }
+    uint32_t tempo() const { return tempo_.load(std::memory_order_relaxed); }
 
 private:
     static void naOdczyt(pa_stream* s, std::size_t, void* self);
@@ -94,7 +108,8 @@ private:
                  bool zastepczy);
     void odbierz(pa_stream* s, bool zastepczy);
     double czasNagrania(pa_stream* s, double teraz) const;
-    double czasRenderu(double teraz) const;
+    double czasRenderu(double teraz);
+    void regulujTempo(double teraz, double kolejka);
 
     PetlaPulse& petla_;
     pa_stream* nagrywanie_ = nullptr;
@@ -111,9 +126,16 @@ private:
     bool dziala_ = false; // uruchom succeeded; an end from now on is news
     bool koniecZgloszony_ = false;
     std::atomic<bool> przejete_{true};
+    std::atomic<bool> wstrzymany_{false};
     std::atomic<bool> saDane_{false};
-    std::atomic<std::size_t> ostatnieKlatki_{0};
-    std::atomic<uint64_t> bloki_{0};
+    // Loop's thread only (and uruchom, before the streams exist).
+    RegulatorTempa regulator_{48000};
+    double ostatniPomiar_ = 0;
+    double ostatniaZmiana_ = 0;
+    double ostatniaAktualizacja_ = 0;
+    uint32_t zadeklarowane_ = 0;
+    std::atomic<double> kolejka_{0};
+    std::atomic<uint32_t> tempo_{0};
 };
 
 } // namespace platforma::pulse

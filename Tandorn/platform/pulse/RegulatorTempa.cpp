@@ -6,10 +6,11 @@
 namespace platforma::pulse {
 namespace {
 
-// Per second of fill error: the proportional part answers 10 ms with 100 ppm;
-// the integral part takes over a steady drift within about a minute.
-constexpr double kP = 0.01;
-constexpr double kI = 0.0005;
+// Per second of fill error: the proportional part answers 10 ms with 1000 ppm
+// (so a buffer short of its target grows at the largest rate until it is
+// near); the integral part takes over a steady drift within seconds.
+constexpr double kP = 0.1;
+constexpr double kI = 0.005;
 // The fill is read per block and jumps by a block; a few seconds smooth it.
 constexpr double kStalaWygladzania = 1.0;
 
@@ -28,11 +29,17 @@ double RegulatorTempa::krok(double wypelnienie, double dt) {
         if (czas_ < kUstalanie) {
             return nominalna_;
         }
-        cel_ = sumaUstalania_ / pomiaryUstalania_;
+        cel_ = std::max(sumaUstalania_ / pomiaryUstalania_, najmniejszyCel_);
     }
     const double blad = wygladzone_ - cel_;
-    calka_ = std::clamp(calka_ + blad * dt, -kNajwiecej / kI, kNajwiecej / kI);
-    const double korekta = std::clamp(kP * blad + kI * calka_, -kNajwiecej, kNajwiecej);
+    const double proporcjonalna = kP * blad;
+    // While the proportional part alone asks for the most, the integral
+    // waits: a buffer growing towards its target would otherwise wind it up
+    // and overshoot by as much again.
+    if (std::fabs(proporcjonalna) < kNajwiecej) {
+        calka_ = std::clamp(calka_ + blad * dt, -kNajwiecej / kI, kNajwiecej / kI);
+    }
+    const double korekta = std::clamp(proporcjonalna + kI * calka_, -kNajwiecej, kNajwiecej);
     // More queued than wanted: declare a higher rate, so the server takes
     // our samples faster.
     return nominalna_ * (1.0 + korekta);

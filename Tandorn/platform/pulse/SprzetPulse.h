@@ -90,6 +90,9 @@ private:
     void przejmij(IdObiektuAudio tap);
     void powiadomOWyjsciu();
     void przywrocZTapu(Tap& t);
+    // Before a players' capture stops: their streams go back first, and the
+    // capture plays what the private sink rendered until they left it.
+    void oddajPrzedZatrzymaniem(Agregat& a);
     // Gives the tap's streams back and unloads its private sink, when the
     // tap belongs to the present connection.
     void zwolnijTap(Tap& t);

@@ -3,9 +3,11 @@
 #include "Tandorn/platform/pulse/SprzetPulseObiekty.h"
 #include "Tandorn/platform/pulse/ZapytaniaPulse.h"
 
+#include <QElapsedTimer>
 #include <QVariantList>
 
 #include <algorithm>
+#include <thread>
 
 namespace platforma::pulse {
 namespace {
@@ -150,6 +152,13 @@ void SprzetPulse::przeniesDoTapu(IdObiektuAudio tap) {
         return;
     }
     t.przenosi = true;
+    // From the first move on, the private monitor may carry the players'
+    // sound: it is kept for the take-over rather than dropped.
+    for (auto& [id, a] : agregaty_) {
+        if (a->tap == tap && a->przechwyt && !a->przechwyt->przejete()) {
+            a->przechwyt->wstrzymajGlowny();
+        }
+    }
     auto* przenosiny = new Przenosiny{&petla_, [this, tap] { przejmij(tap); }};
     const ObrazSerwera obraz = petla_.obraz();
     int wyslane = 0;
@@ -206,6 +215,39 @@ void SprzetPulse::przywrocZTapu(Tap& t) {
     }
     t.przeniesione.clear();
     t.przenosi = false;
+}
+
+void SprzetPulse::oddajPrzedZatrzymaniem(Agregat& a) {
+    const auto it = tapy_.find(a.tap);
+    if (it == tapy_.end() || !a.przechwyt->przejete() || !petla_.gotowe() || petla_.podejrzane()) {
+        return;
+    }
+    Tap& t = *it->second;
+    if (!t.prywatny || t.pokolenie != petla_.pokolenie() || t.przeniesione.empty()) {
+        return;
+    }
+    // Stopping the record stream first would lose what the private sink
+    // renders until the moves are done (tens of milliseconds of music).
+    // The streams go back first; the moves show in the kept picture within
+    // a few milliseconds (bounded: the server may be slow), and what the
+    // private sink rendered before them reaches the record stream within one
+    // fragment and the sink's short latency. The queued copy then plays out
+    // alongside the streams that are back: it overlaps rather than skips.
+    przywrocZTapu(t);
+    constexpr int kNajdluzejMs = 100;
+    constexpr auto kOgon = std::chrono::milliseconds(25);
+    QElapsedTimer zegar;
+    zegar.start();
+    const uint32_t prywatny = t.indeksOdbiornika;
+    while (zegar.elapsed() < kNajdluzejMs) {
+        const ObrazSerwera obraz = petla_.obraz();
+        if (std::none_of(obraz.wejscia.begin(), obraz.wejscia.end(),
+                         [&](const auto& w) { return w.second.odbiornik == prywatny; })) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(kOgon);
 }
 
 QString SprzetPulse::odbiornikTapu(IdObiektuAudio tap) const {
@@ -341,6 +383,7 @@ std::int32_t SprzetPulse::zatrzymajUrzadzenie(IdObiektuAudio agregat, IdProcedur
         return StatusAudio::zlyObiekt;
     }
     if (it->second->przechwyt) {
+        oddajPrzedZatrzymaniem(*it->second);
         it->second->przechwyt->zatrzymaj();
     }
     return StatusAudio::ok;

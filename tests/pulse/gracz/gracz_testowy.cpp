@@ -2,7 +2,10 @@
 // sink under a given application name until killed. Each line "+" on standard
 // input opens one more stream of the same process (players open new streams
 // over time). Arguments: <application name> <frequency Hz> <amplitude>.
-// Frequency 0: clicks instead of a tone, 10 ms of a 1 kHz sine every 0.5 s.
+// Frequency 0: clicks instead of a tone, 10 ms of a 1 kHz sine every 0.5 s;
+// frequency -1: periodic noise (SzumOkresowy.h).
+#include "SzumOkresowy.h"
+
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
@@ -44,10 +47,11 @@ void graj(const char* nazwa, double czestotliwosc, double amplituda, int numer) 
             const bool klik = czestotliwosc == 0;
             const bool cicho = klik && n % (kRate / 2) >= kRate / 100;
             const float v =
-                cicho ? 0.0f
-                      : static_cast<float>(amplituda *
-                                           std::sin(2 * M_PI * (klik ? 1000 : czestotliwosc) *
-                                                    static_cast<double>(n) / kRate));
+                czestotliwosc < 0 ? probkaSzumu(n, amplituda)
+                : cicho           ? 0.0f
+                                  : static_cast<float>(amplituda *
+                                             std::sin(2 * M_PI * (klik ? 1000 : czestotliwosc) *
+                                                                static_cast<double>(n) / kRate));
             blok[2 * i] = blok[2 * i + 1] = v;
         }
         if (pa_simple_write(s, blok.data(), blok.size() * sizeof(float), &blad) < 0) {

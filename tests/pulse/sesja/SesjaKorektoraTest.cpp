@@ -1,0 +1,273 @@
+#include "../Ciaglosc.h"
+#include "../Pomiary.h"
+#include "../SerwerDzwiekuTestowy.h"
+#include "../gracz/SzumOkresowy.h"
+
+#include "Tandorn/engine/RdzenSilnika.h"
+#include "Tandorn/engine/SilnikFali.h"
+#include "Tandorn/platform/Zegar.h"
+#include "Tandorn/platform/pulse/SprzetPulse.h"
+#include "Tandorn/platform/pulse/ZapytaniaPulse.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fcntl.h>
+#include <iostream>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace platforma;
+using namespace platforma::pulse;
+
+namespace {
+
+const QList<double> kPasma{32, 64, 125, 250, 500, 1000, 2000, 4000, 8000, 16000};
+
+// The equalizer on the real sound layer, with a player of periodic noise;
+// the default sink's monitor is recorded independently.
+class SesjaKorektoraTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString powod;
+        ASSERT_TRUE(serwer.uruchom(&powod)) << powod.toStdString();
+        ASSERT_EQ(kontrola.polacz(), 0);
+        sprzet.straznik().ustawProgram(QStringLiteral(TANDORN_STRAZNIK));
+        gracz = std::make_unique<GraczTestowy>(serwer, QStringLiteral("spotify"), -1, 0.1);
+        ASSERT_TRUE(gracz->czekajNaStrumien());
+        ASSERT_TRUE(domyslne.uruchom(QStringLiteral("proba.monitor")));
+    }
+    void TearDown() override { silnik.reset(); }
+
+    QString prywatny() {
+        for (const auto& o : odbiorniki(kontrola).value_or(std::vector<Odbiornik>{})) {
+            if (o.nazwa.startsWith(QStringLiteral("Tandorn-"))) {
+                return o.nazwa;
+            }
+        }
+        return QString();
+    }
+
+    // Switches the equalizer on while the player plays; true once the
+    // player's stream is on the private sink.
+    bool wlacz(const QList<double>& db) {
+        silnik->ustawKorektorPasma(kPasma, 1.1, db);
+        silnik->setKorektor(true);
+        silnik->uruchom();
+        const QString nazwa = prywatny();
+        return silnik->korektorDziala() && !nazwa.isEmpty() &&
+               QTest::qWaitFor([&] { return wszystkieNa(kontrola, gracz->pid(), nazwa, 1); }, 5000);
+    }
+
+    bool wylacz() {
+        silnik->zatrzymaj();
+        return QTest::qWaitFor(
+            [&] { return wszystkieNa(kontrola, gracz->pid(), QStringLiteral("proba"), 1); }, 2000);
+    }
+
+    // Source level against recorded level in the band 950-1050 Hz, in dB:
+    // a DFT of 1 Hz bins over each second, so that a rate held slightly off
+    // nominal moves no line out of the band.
+    static double wzmocnienie1kHz(const std::vector<float>& nagranie) {
+        const auto moc = [](const float* x, std::size_t n) {
+            double suma = 0;
+            for (int hz = 950; hz <= 1050; ++hz) {
+                const double w = 2 * M_PI * hz / 48000.0;
+                double re = 0;
+                double im = 0;
+                for (std::size_t i = 0; i < n; ++i) {
+                    re += x[i] * std::cos(w * static_cast<double>(i));
+                    im -= x[i] * std::sin(w * static_cast<double>(i));
+                }
+                suma += re * re + im * im;
+            }
+            return suma;
+        };
+        std::vector<float> zrodlo(48000);
+        for (std::size_t i = 0; i < zrodlo.size(); ++i) {
+            zrodlo[i] = probkaSzumu(i, 0.1);
+        }
+        const double odniesienie = moc(zrodlo.data(), zrodlo.size());
+        std::vector<double> db;
+        for (std::size_t od = 0; od + 48000 <= nagranie.size() && db.size() < 10; od += 48000) {
+            db.push_back(10 * std::log10(moc(nagranie.data() + od, 48000) / odniesienie));
+        }
+        return mediana(db);
+    }
+
+    static void wypisz(const char* co, const Ciaglosc& c) {
+        std::cout << "[ pomiar ] " << co << ": longest silence " << c.najdluzszaCisza * 1000
+                  << " ms (ending " << c.gdzieCisza << " s in), two copies at once "
+                  << c.podwojone * 1000 << " ms; breaks:";
+        for (const auto& p : c.przerwy) {
+            if (p.cisza < 0.001 && std::fabs(p.pominiete) < 0.001) {
+                continue; // a window between two samples, not a break
+            }
+            std::cout << " [at " << p.gdzie << " s: silence " << p.cisza * 1000 << " ms, skipped "
+                      << p.pominiete * 1000 << " ms, mixed " << p.niejasne * 1000 << " ms]";
+        }
+        std::cout << "\n";
+    }
+
+    SerwerDzwiekuTestowy serwer;
+    PetlaPulse kontrola;
+    SprzetPulse sprzet;
+    std::unique_ptr<GraczTestowy> gracz;
+    Nagrywarka domyslne;
+    std::unique_ptr<TDSilnik> silnik =
+        std::make_unique<TDSilnik>(&sprzet, platforma::zegarSystemu());
+};
+
+} // namespace
+
+// Not a rule beyond what a stream move allows (see the figures): switching
+// the equalizer on while the player plays, and off again, measured on the
+// default sink against the source.
+TEST_F(SesjaKorektoraTest, PrzejecieIOddanie) {
+    domyslne.nagraj(0.3);
+    ASSERT_TRUE(wlacz(QList<double>(11, 0.0)));
+    QTest::qWait(1500);
+    const auto przejecie = ciagloscSzumu(domyslne.zabierz());
+    ASSERT_TRUE(wylacz());
+    QTest::qWait(1000);
+    const auto oddanie = ciagloscSzumu(domyslne.zabierz());
+    wypisz("take-over", przejecie);
+    wypisz("hand-back", oddanie);
+    // The filtered copy cannot start before the path through the private
+    // sink has delivered it: about its latency is silent, never more.
+    EXPECT_LT(przejecie.najdluzszaCisza, 0.1);
+    EXPECT_LT(oddanie.najdluzszaCisza, 0.03);
+}
+
+// A whole session: on, a minute of music, off. Once the playback queue has
+// grown to its target (its protection against a loaded machine; until then
+// it holds what it started with), the default sink plays the filtered sound
+// without a gap; the boosted band is 12 dB up.
+TEST_F(SesjaKorektoraTest, MinutaZKorektoremBezPrzerwIZeWzmocnieniem) {
+    QList<double> db(11, 0.0);
+    db[6] = 12; // the 1 kHz band (the preamp comes first)
+    domyslne.nagraj(0.3);
+    ASSERT_TRUE(wlacz(db));
+    const Przechwytywanie* p = sprzet.przechwytywanie(silnik->rdzen().agregatID);
+    ASSERT_NE(p, nullptr);
+    QTest::qWait(1000);
+    domyslne.zabierz(); // the take-over, measured on its own above
+    QElapsedTimer zegar;
+    zegar.start();
+    std::vector<float> wzrost;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            auto nowe = domyslne.zabierz();
+            wzrost.insert(wzrost.end(), nowe.begin(), nowe.end());
+            return p->kolejka() > 0.9 * Przechwytywanie::kCelKolejki;
+        },
+        50000));
+    const double doCelu = static_cast<double>(zegar.elapsed()) / 1000;
+    const auto ustalona = domyslne.nagraj(59 - doCelu);
+    ASSERT_TRUE(wylacz());
+    const double ciszaWzrostu = najdluzszaCisza(wzrost, 48000);
+    const double cisza = najdluzszaCisza(ustalona, 48000);
+    std::cout << "[ pomiar ] one minute with the equalizer: the queue reached its target after "
+              << doCelu << " s (longest silence until then " << ciszaWzrostu * 1000
+              << " ms), longest silence after " << cisza * 1000 << " ms\n";
+    EXPECT_LT(doCelu, 40);
+    // The filtered noise is not the source's, so it cannot be located
+    // against it; a gap is silence on the sink.
+    EXPECT_LT(cisza, 0.010);
+    const double wzmocnienie = wzmocnienie1kHz(std::vector<float>(
+        ustalona.end() - std::min<std::size_t>(ustalona.size(), 480000), ustalona.end()));
+    std::cout << "[ pomiar ] 950-1050 Hz: " << wzmocnienie << " dB against the source\n";
+    EXPECT_NEAR(wzmocnienie, 12.0, 0.5);
+}
+
+// Not a rule (a machine shared with other work gaps even the player's own
+// path): every core busy (spinning threads at the test's priority), the
+// direct path and then the equalized one once its queue has grown to its
+// target, measured on the default sink for the notes.
+TEST_F(SesjaKorektoraTest, StalaGraPodPelnymObciazeniem) {
+    const auto podObciazeniem = [&] {
+        domyslne.zabierz();
+        Obciazenie obciazenie;
+        return ciagloscSzumu(domyslne.nagraj(20));
+    };
+    // The player's own sound, straight to the sink, as the reference.
+    const auto wprost = podObciazeniem();
+    wypisz("direct, every core busy", wprost);
+    ASSERT_TRUE(wlacz(QList<double>(11, 0.0)));
+    const Przechwytywanie* p = sprzet.przechwytywanie(silnik->rdzen().agregatID);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return p->kolejka() > 0.9 * Przechwytywanie::kCelKolejki; }, 50000));
+    const auto c = podObciazeniem();
+    wypisz("equalizer, every core busy", c);
+    EXPECT_TRUE(wylacz());
+}
+
+// Two clocks: the output is a pipe sink that a reader here empties 0.1 %
+// faster than nominal (a device whose clock runs fast), while the private
+// sink runs on the system clock. Without a rate correction the queue
+// between them would empty by 60 ms a minute; instead the stream declares
+// a rate as much lower (the output takes our samples that much faster), and
+// the queue stays at its target.
+TEST_F(SesjaKorektoraTest, TempoPodazaZaZegaremWyjscia) {
+    constexpr double kDryf = 0.001;
+    const QString fifo =
+        serwer.srodowisko().value(QStringLiteral("XDG_RUNTIME_DIR")) + QStringLiteral("/dryf.fifo");
+    ASSERT_EQ(mkfifo(fifo.toUtf8().constData(), 0600), 0);
+    ASSERT_TRUE(serwer.pactl({QStringLiteral("load-module"), QStringLiteral("module-pipe-sink"),
+                              QStringLiteral("file=") + fifo, QStringLiteral("sink_name=dryf"),
+                              QStringLiteral("format=float32le"), QStringLiteral("rate=48000"),
+                              QStringLiteral("channels=2")}));
+    std::atomic<bool> dosc{false};
+    std::thread czytelnik([&] {
+        const int fd = open(fifo.toUtf8().constData(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0) {
+            return;
+        }
+        std::vector<char> bufor(1 << 16);
+        QElapsedTimer zegar;
+        zegar.start();
+        double pobrane = 0; // frames
+        while (!dosc.load()) {
+            const double cel =
+                static_cast<double>(zegar.nsecsElapsed()) * 1e-9 * 48000 * (1 + kDryf);
+            const auto ile = static_cast<std::size_t>(std::max(0.0, cel - pobrane)) * 8;
+            const ssize_t n = ile > 0 ? read(fd, bufor.data(), std::min(ile, bufor.size())) : 0;
+            if (n > 0) {
+                pobrane += static_cast<double>(n) / 8;
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        }
+        close(fd);
+    });
+    ASSERT_TRUE(serwer.pactl({QStringLiteral("set-default-sink"), QStringLiteral("dryf")}));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return wszystkieNa(kontrola, gracz->pid(), QStringLiteral("dryf"), 1); }, 3000));
+    ASSERT_TRUE(wlacz(QList<double>(11, 0.0)));
+    const Przechwytywanie* p = sprzet.przechwytywanie(silnik->rdzen().agregatID);
+    ASSERT_NE(p, nullptr);
+    // The queue grows to its target first (tens of seconds at the largest
+    // correction), then the correction settles on the drift.
+    QTest::qWait(45000);
+    std::vector<double> kolejki;
+    std::vector<double> tempa;
+    for (int i = 0; i < 50; ++i) {
+        kolejki.push_back(p->kolejka());
+        tempa.push_back(p->tempo());
+        QTest::qWait(100);
+    }
+    dosc = true;
+    silnik->zatrzymaj();
+    czytelnik.join();
+    const double tempo = mediana(tempa);
+    const double kolejka = mediana(kolejki);
+    std::cout << "[ pomiar ] output clock +" << kDryf * 1e6 << " ppm: declared rate " << tempo
+              << " Hz, queue " << kolejka * 1000 << " ms (target "
+              << Przechwytywanie::kCelKolejki * 1000 << " ms)\n";
+    EXPECT_NEAR(tempo, 48000 / (1 + kDryf), 48000 * 0.0005);
+    EXPECT_NEAR(kolejka, Przechwytywanie::kCelKolejki, 0.02);
+}
