@@ -60,7 +60,19 @@ function(tandorn_test name)
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${support} GTest::gmock)
     tandorn_warnings(${name})
-    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    tandorn_test_run(${name} PROGRAM ${name} LABEL ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT} ENV ${ARG_ENV})
+endfunction()
+
+# tandorn_test_run(<name> PROGRAM <test program> LABEL <label> [ENV ...] [TIMEOUT s])
+# Registers a run of a test program built by tandorn_test as the CTest test
+# <name>, in the same surroundings; a second run with other ENV runs the same
+# tests against another setting (another sound server, for one).
+function(tandorn_test_run name)
+    cmake_parse_arguments(ARG "" "PROGRAM;LABEL;TIMEOUT" "ENV" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    add_test(NAME ${name} COMMAND ${ARG_PROGRAM} --gtest_color=no)
     set_tests_properties(${name} PROPERTIES
         LABELS "${ARG_LABEL}"
         TIMEOUT ${ARG_TIMEOUT}

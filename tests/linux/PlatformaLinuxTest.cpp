@@ -15,6 +15,7 @@
 #include "tests/mpris/BusSesji.h"
 #include "tests/pulse/Pomiary.h"
 #include "tests/pulse/SerwerDzwiekuTestowy.h"
+#include "tests/support/KoniecZRodzicem.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -73,7 +74,7 @@ protected:
                           QStringLiteral("--input-ipc-server=") + gniazdo(),
                           QStringLiteral("av://lavfi:sine=frequency=440")});
         mpv.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        bus_sesji::konczZRodzicem(mpv);
+        konczZRodzicem(mpv);
         mpv.start();
         ASSERT_TRUE(mpv.waitForStarted(5000)) << "mpv did not start";
     }

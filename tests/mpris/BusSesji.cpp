@@ -1,13 +1,12 @@
 #include "tests/mpris/BusSesji.h"
 
+#include "tests/support/KoniecZRodzicem.h"
+
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include <csignal>
-#include <sys/prctl.h>
 
 namespace bus_sesji {
 
@@ -48,10 +47,6 @@ private:
 [[maybe_unused]] const auto* const srodowisko = ::testing::AddGlobalTestEnvironment(new Srodowisko);
 
 } // namespace
-
-void konczZRodzicem(QProcess& proces) {
-    proces.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-}
 
 QString adres() {
     return adresBusa;

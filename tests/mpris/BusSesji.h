@@ -12,8 +12,4 @@ namespace bus_sesji {
 // The bus's address; empty when it could not be started.
 QString adres();
 
-// Makes a helper process started by `proces` end with the test program, even
-// when the program is killed before it can stop it.
-void konczZRodzicem(QProcess& proces);
-
 } // namespace bus_sesji

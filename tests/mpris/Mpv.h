@@ -2,6 +2,7 @@
 
 #include "Tandorn/platform/mpris/RozpoznanieSkryptu.h"
 #include "tests/mpris/SrodowiskoMpris.h"
+#include "tests/support/KoniecZRodzicem.h"
 
 #include <QFile>
 #include <QProcess>
@@ -40,7 +41,7 @@ protected:
                           QStringLiteral("--no-terminal"), QStringLiteral("--keep-open=yes"),
                           plik});
         mpv.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        bus_sesji::konczZRodzicem(mpv);
+        konczZRodzicem(mpv);
         mpv.start();
         ASSERT_TRUE(mpv.waitForStarted(5000)) << "mpv did not start";
         ASSERT_TRUE(QTest::qWaitFor(

@@ -149,8 +149,15 @@ TEST_F(SilnikPulseTest, ZmianaDomyslnegoWyjsciaPrzebudowujeOdczyt) {
     ASSERT_EQ(silnik->stan(), 1);
     const auto pierwsze = silnik->rdzen().wyjscieID;
 
+    // A sink at another rate, where the server can run one: PipeWire's graph
+    // runs at 48 kHz alone (its default allowed rates), and a null sink
+    // loaded at 44.1 kHz there is resampled inside the server, whose monitor
+    // at times delivers the tone shifted by a few percent (0.3.65, with
+    // parec as well): a fault of that server, not of the capture.
+    const QString rate =
+        serwer.pipeWire() ? QStringLiteral("rate=48000") : QStringLiteral("rate=44100");
     ASSERT_TRUE(serwer.pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                              QStringLiteral("sink_name=druga"), QStringLiteral("rate=44100")}));
+                              QStringLiteral("sink_name=druga"), rate}));
     ASSERT_TRUE(serwer.pactl({QStringLiteral("set-default-sink"), QStringLiteral("druga")}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return silnik->rdzen().wyjscieID != pierwsze; }, 3000));
     EXPECT_EQ(silnik->stan(), 1);

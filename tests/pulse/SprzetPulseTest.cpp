@@ -245,18 +245,19 @@ TEST_F(SprzetPulseTest, OdbiornikZabitegoPrzebieguZnikaPrzyStarcie) {
     };
     ASSERT_TRUE(zaladuj(QStringLiteral("Tandorn-zabity"), pidZmarlego));
     ASSERT_TRUE(zaladuj(QStringLiteral("Tandorn-zywy"), getpid()));
-    ASSERT_TRUE(serwer.pactl({QStringLiteral("move-sink-input"),
-                              QString::number(wejscia(kontrola)->front().indeks),
-                              QStringLiteral("Tandorn-zabity")}));
+    ASSERT_TRUE(serwer.przeniesWejscie(wejscia(kontrola)->front().indeks,
+                                       QStringLiteral("Tandorn-zabity")));
     ASSERT_TRUE(wszystkieNa(gracz.pid(), QStringLiteral("Tandorn-zabity"), 1));
     Nagrywarka domyslne;
     ASSERT_TRUE(domyslne.uruchom(QStringLiteral("proba.monitor")));
     EXPECT_LT(amplitudaTonu(domyslne.nagraj(0.3), 1000, 48000), 0.01);
 
-    // The first call of a new run connects and repairs.
+    // The first call of a new run connects and repairs; the orders are sent
+    // without waiting (PipeWire carries a move out a few tens of ms later).
     std::vector<IdObiektuAudio> procesy;
     ASSERT_EQ(sprzet.listaProcesow(&procesy), 0);
-    EXPECT_TRUE(wszystkieNa(gracz.pid(), QStringLiteral("proba"), 1));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return wszystkieNa(gracz.pid(), QStringLiteral("proba"), 1); }, 2000));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return !odbiornik(kontrola, QStringLiteral("Tandorn-zabity")).has_value(); }, 2000));
     // The sink of a running instance stays.

@@ -124,7 +124,8 @@ TEST_F(StraznikTest, ZwolnionyStraznikOdchodziINieRuszaNastepnegoOdbiornika) {
     const QString odbiornik2 = drugi.odbiornik();
     drugi.wylacz();
     EXPECT_TRUE(QTest::qWaitFor([&] { return graNa(QStringLiteral("proba")); }, 2000));
-    EXPECT_FALSE(jest(odbiornik2));
+    // The unload is sent without waiting; PipeWire shows it some ms after the moves.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !jest(odbiornik2); }, 2000));
     EXPECT_EQ(sprzet.straznik().pid(), straznik3);
     EXPECT_TRUE(procesZyje(straznik3));
     // The last off: the guardian leaves.

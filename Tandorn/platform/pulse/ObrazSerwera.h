@@ -45,7 +45,8 @@ Wejscie zOpisu(const pa_sink_input_info& i);
 
 // The server as the last events left it.
 struct ObrazSerwera {
-    QString domyslny; // the default sink's name, empty when there is none
+    QString domyslny;      // the default sink's name, empty when there is none
+    bool pipeWire = false; // PipeWire's pulse server rather than PulseAudio
     std::map<uint32_t, Odbiornik> odbiorniki;
     std::map<uint32_t, Wejscie> wejscia;
 

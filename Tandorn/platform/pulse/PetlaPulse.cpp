@@ -74,6 +74,7 @@ void PetlaPulse::zakoncz() {
         pa_context_disconnect(kontekst_);
         pa_context_unref(kontekst_);
         kontekst_ = nullptr;
+        usunZadania();
         gotowe_ = false;
         obraz_ = ObrazSerwera{};
     }
@@ -139,6 +140,7 @@ int PetlaPulse::polacz(double limitSekund) {
     pa_context_disconnect(kontekst_);
     pa_context_unref(kontekst_);
     kontekst_ = nullptr;
+    usunZadania();
     return blad_;
 }
 
@@ -234,11 +236,11 @@ void PetlaPulse::odswiezOdbiornik(uint32_t indeks) {
     if (!gotowe_ || podejrzane_ || !kontekst_) {
         return;
     }
-    auto* z = new Zadanie{this, kontekst_, Zadanie::Rodzaj::odswiezenie};
+    auto* z = noweZadanie({this, kontekst_, Zadanie::Rodzaj::odswiezenie});
     if (!wyslij([&](pa_context* c) {
             return pa_context_get_sink_info_by_index(c, indeks, naOdbiornik, z);
         })) {
-        delete z;
+        usunZadanie(z);
     }
 }
 
@@ -288,9 +290,9 @@ void PetlaPulse::poGotowosci() {
     wyslane += wyslij([&](pa_context* c) {
         return pa_context_subscribe(c, maska, &PetlaPulse::naSubskrybowane, this);
     });
-    auto* serwer = new Zadanie{this, kontekst_, Zadanie::Rodzaj::start};
-    auto* sinki = new Zadanie{this, kontekst_, Zadanie::Rodzaj::start};
-    auto* wejscia = new Zadanie{this, kontekst_, Zadanie::Rodzaj::start};
+    auto* serwer = noweZadanie({this, kontekst_, Zadanie::Rodzaj::start});
+    auto* sinki = noweZadanie({this, kontekst_, Zadanie::Rodzaj::start});
+    auto* wejscia = noweZadanie({this, kontekst_, Zadanie::Rodzaj::start});
     wyslane +=
         wyslij([&](pa_context* c) { return pa_context_get_server_info(c, naSerwer, serwer); });
     wyslane +=
@@ -338,10 +340,10 @@ void PetlaPulse::wyslijPing() {
     if (pingWToku_ || !kontekst_) {
         return;
     }
-    auto* z = new Zadanie{this, kontekst_, Zadanie::Rodzaj::ping};
+    auto* z = noweZadanie({this, kontekst_, Zadanie::Rodzaj::ping});
     pingWToku_ = wyslij([&](pa_context* c) { return pa_context_get_server_info(c, naSerwer, z); });
     if (!pingWToku_) {
-        delete z;
+        usunZadanie(z);
     }
 }
 
@@ -372,7 +374,25 @@ void PetlaPulse::zakonczZadanie(Zadanie* z, bool odpowiedz) {
     case Zadanie::Rodzaj::odswiezenie:
         break;
     }
+    usunZadanie(z);
+}
+
+PetlaPulse::Zadanie* PetlaPulse::noweZadanie(const Zadanie& z) {
+    auto* nowe = new Zadanie(z);
+    zadania_.insert(nowe);
+    return nowe;
+}
+
+void PetlaPulse::usunZadanie(Zadanie* z) {
+    zadania_.erase(z);
     delete z;
+}
+
+void PetlaPulse::usunZadania() {
+    for (Zadanie* z : zadania_) {
+        delete z;
+    }
+    zadania_.clear();
 }
 
 void PetlaPulse::naSubskrybowane(pa_context* c, int, void* self) {
@@ -386,7 +406,7 @@ void PetlaPulse::naSerwer(pa_context* c, const pa_server_info* i, void* dane) {
     auto* z = static_cast<Zadanie*>(dane);
     PetlaPulse* p = z->petla;
     if (c != p->kontekst_) {
-        delete z;
+        p->usunZadanie(z);
         return;
     }
     if (i) {
@@ -397,9 +417,12 @@ void PetlaPulse::naSerwer(pa_context* c, const pa_server_info* i, void* dane) {
             z->typ = static_cast<pa_subscription_event_type_t>(PA_SUBSCRIPTION_EVENT_SERVER |
                                                                PA_SUBSCRIPTION_EVENT_CHANGE);
             p->obraz_.domyslny = nazwa;
-            p->zakonczZadanie(new Zadanie{p, c, Zadanie::Rodzaj::zdarzenie, z->typ}, true);
+            p->zakonczZadanie(p->noweZadanie({p, c, Zadanie::Rodzaj::zdarzenie, z->typ}), true);
         }
         p->obraz_.domyslny = nazwa;
+        // "PulseAudio (on PipeWire 0.3.65)"
+        p->obraz_.pipeWire =
+            i->server_name && QByteArray(i->server_name).contains(QByteArrayLiteral("PipeWire"));
     }
     p->zakonczZadanie(z, i != nullptr);
 }
@@ -411,7 +434,7 @@ void PetlaPulse::naElement(pa_context* c, const Info* i, int eol, void* dane,
     PetlaPulse* p = z->petla;
     if (c != p->kontekst_) {
         if (eol) {
-            delete z;
+            p->usunZadanie(z);
         }
         return;
     }
@@ -442,7 +465,7 @@ void PetlaPulse::naSubskrypcje(pa_context* c, pa_subscription_event_type_t t, ui
     p->zyje();
     const auto rodzaj = t & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
     const auto co = t & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
-    auto* z = new Zadanie{p, c, Zadanie::Rodzaj::zdarzenie, t, idx};
+    auto* z = p->noweZadanie({p, c, Zadanie::Rodzaj::zdarzenie, t, idx});
     bool wyslane = false;
     if (co == PA_SUBSCRIPTION_EVENT_REMOVE) {
         if (rodzaj == PA_SUBSCRIPTION_EVENT_SINK) {

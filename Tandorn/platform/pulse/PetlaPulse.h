@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 // One connection to the sound server: libpulse's threaded main loop (its own
@@ -148,6 +149,12 @@ private:
     void poGotowosci();
     void krokStartu();
     void zakonczZadanie(Zadanie* z, bool odpowiedz);
+    // Every question in flight is recorded here: a connection that goes
+    // away cancels its questions without calling back, and their records
+    // are freed with it.
+    Zadanie* noweZadanie(const Zadanie& z);
+    void usunZadanie(Zadanie* z);
+    void usunZadania();
     void zyje();
     void wyslijPing();
     void zakoncz();
@@ -164,6 +171,7 @@ private:
     bool pingWToku_ = false;
     ObrazSerwera obraz_;
     std::vector<pa_stream*> wygasajace_;
+    std::unordered_set<Zadanie*> zadania_;
     pa_subscription_mask_t maska_ = PA_SUBSCRIPTION_MASK_NULL;
     Zdarzenie naZdarzenie_;
     std::function<void()> naUtrate_;

@@ -371,10 +371,13 @@ std::int32_t SprzetPulse::uruchomUrzadzenie(IdObiektuAudio agregat, IdProcedury 
         a.przechwyt.reset();
         return statusAudio(blad);
     }
-    if (t.prywatny) {
+    if (t.prywatny && !petla_.obraz().pipeWire) {
         // A fresh null sink's monitor delivers its first data only after
         // seconds on PulseAudio; suspending and resuming the sink once the
-        // record stream is attached starts it at once.
+        // record stream is attached starts it at once. PipeWire starts it at
+        // once for the small latency the record stream asks, and there the
+        // suspend could leave the record stream with the left channel alone
+        // for a second or more after the players' streams had moved.
         PetlaPulse::Blokada b(petla_);
         const uint32_t indeks = t.indeksOdbiornika;
         petla_.wyslij([&](pa_context* c) {

@@ -1,5 +1,6 @@
 #include "Tandorn/app/JednaInstancja.h"
 #include "tests/mpris/BusSesji.h"
+#include "tests/support/KoniecZRodzicem.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -18,7 +19,7 @@ public:
         srodowisko.remove(QStringLiteral("DISPLAY")); // no autolaunched bus
         proces_.setProcessEnvironment(srodowisko);
         proces_.setProgram(QStringLiteral(TANDORN_INSTANCJA_TESTOWA));
-        bus_sesji::konczZRodzicem(proces_);
+        konczZRodzicem(proces_);
         proces_.start();
     }
     ~Start() {
