@@ -76,7 +76,9 @@ TEST_F(SilnikPulseTest, ZwyklyTapChwytaSinusa1kHz) {
 
     const auto kotwice = silnik->rdzen().pierscien.kotwicaNr();
     ASSERT_TRUE(czekajNaProbki(48000, 8000));
-    EXPECT_GT(silnik->rdzen().pierscien.kotwicaNr(), kotwice + 50);
+    // One anchor per block: a second holds nearly 94 blocks of 512 frames,
+    // or 47 of the 1024 that the capture asks of PipeWire (its quantum).
+    EXPECT_GT(silnik->rdzen().pierscien.kotwicaNr(), kotwice + (serwer.pipeWire() ? 40 : 50));
     const auto nowa = silnik->rdzen().pierscien.kotwica(silnik->rdzen().pierscien.kotwicaNr());
     // Anchors carry capture times of the host clock, just behind now.
     EXPECT_LT(nowa.czas, sekundyMonotoniczneSystemu());

@@ -60,10 +60,11 @@ void odlacz(pa_stream*& s) {
 // is asked for a small one, which also lets its monitor start at once after
 // a suspend and resume. The monitor of a sink that goes away must not drift
 // to another source, and an idle sink may still suspend.
-int polaczNagrywanie(pa_context* c, pa_stream* s, const QByteArray& zrodlo, bool wlasny) {
+int polaczNagrywanie(pa_context* c, pa_stream* s, const QByteArray& zrodlo, bool wlasny,
+                     uint32_t klatkiFragmentu) {
     pa_buffer_attr bufor{};
     bufor.maxlength = UINT32_MAX;
-    bufor.fragsize = Przechwytywanie::kKlatkiFragmentu * kBajtyKlatki;
+    bufor.fragsize = klatkiFragmentu * kBajtyKlatki;
     bufor.tlength = bufor.prebuf = bufor.minreq = UINT32_MAX;
     auto flagi =
         static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
@@ -107,6 +108,11 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     cel_.store(-1);
     tempo_.store(0);
 
+    // PipeWire runs its whole graph at the smallest period any stream asks
+    // for: a fragment below its usual quantum would make the user's output
+    // wake twice as often and cost the server several times its CPU.
+    klatkiFragmentu_ = petla_.obraz().pipeWire ? kKlatkiFragmentuPipeWire : kKlatkiFragmentu;
+
     const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, czestotliwosc, 2};
     pa_channel_map mapa;
     pa_channel_map_init_stereo(&mapa);
@@ -134,7 +140,7 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
             // Only the players' tap has a stand-in, and its source is the
             // monitor of its own private sink.
             blad = polaczNagrywanie(c, s, (s == nagrywanie_ ? zrodlo : zastepstwo).toUtf8(),
-                                    s == nagrywanie_ && zastepstwo_);
+                                    s == nagrywanie_ && zastepstwo_, klatkiFragmentu_);
         }
     }
     if (blad == 0 && odtwarzanie_) {
@@ -271,7 +277,7 @@ void Przechwytywanie::odbierz(pa_stream* s, bool zastepczy) {
     // block, which keeps the callbacks few.
     // The read callback fires for every piece that arrives; waiting for a
     // whole fragment keeps the blocks near the fragment size asked for.
-    if (pa_stream_readable_size(s) < kKlatkiFragmentu * kBajtyKlatki) {
+    if (pa_stream_readable_size(s) < klatkiFragmentu_ * kBajtyKlatki) {
         return;
     }
     const double teraz = sekundyTeraz();

@@ -50,6 +50,8 @@ using FunkcjaBloku = void (*)(void* dane, const Blok& blok);
 class Przechwytywanie {
 public:
     static constexpr uint32_t kKlatkiFragmentu = 512;
+    // On PipeWire: its default quantum at 48 kHz.
+    static constexpr uint32_t kKlatkiFragmentuPipeWire = 1024;
     // The largest block handed over at once.
     static constexpr std::size_t kNajwiecejKlatek = 8192;
 
@@ -122,6 +124,7 @@ private:
     FunkcjaBloku funkcja_ = nullptr;
     void* dane_ = nullptr;
     uint32_t czestotliwosc_ = 48000;
+    uint32_t klatkiFragmentu_ = kKlatkiFragmentu; // what the record streams ask
     // The pieces of one read gathered into one block; made once, so the
     // library's thread allocates nothing.
     std::vector<float> zbior_ = std::vector<float>(2 * kNajwiecejKlatek);
