@@ -268,6 +268,11 @@ TEST_F(SesjaKorektoraTest, TempoPodazaZaZegaremWyjscia) {
     std::cout << "[ pomiar ] output clock +" << kDryf * 1e6 << " ppm: declared rate " << tempo
               << " Hz, queue " << kolejka * 1000 << " ms (target "
               << Przechwytywanie::kCelKolejki * 1000 << " ms)\n";
-    EXPECT_NEAR(tempo, 48000 / (1 + kDryf), 48000 * 0.0005);
+    // PipeWire's pipe sink is paced by its graph's clock, not by the reader
+    // (the reader's faster clock never reaches the stream), so there is no
+    // second clock to follow there: only the queue is checked.
+    if (!serwer.pipeWire()) {
+        EXPECT_NEAR(tempo, 48000 / (1 + kDryf), 48000 * 0.0005);
+    }
     EXPECT_NEAR(kolejka, Przechwytywanie::kCelKolejki, 0.02);
 }
