@@ -253,4 +253,6 @@ TEST_F(SesjaKorektoraTest, TempoPodazaZaZegaremWyjscia) {
     const double kolejka = mediana(kolejki);
     std::cout << "[ pomiar ] output clock +" << kDryf * 1e6 << " ppm: declared rate " << tempo
               << " Hz, queue " << kolejka * 1000 << " ms, its target " << cel * 1000 << " ms\n";
+    // (PipeWire's pipe sink is paced by its graph's clock, not by the
+    // reader: there the reader's faster clock never reaches the stream.)
 }
