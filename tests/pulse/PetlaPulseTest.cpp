@@ -37,9 +37,6 @@ TEST(PetlaPulse, WstrzymanySerwerKonczySieLimitemCzasu) {
 }
 
 TEST(PetlaPulse, PytaniaOOdbiornikiIModulPrywatny) {
-    QElapsedTimer T;
-    T.start();
-#define DBG std::cerr << __LINE__ << " " << T.elapsed() << "\n";
     SerwerDzwiekuTestowy serwer;
     QString powod;
     ASSERT_TRUE(serwer.uruchom(&powod)) << powod.toStdString();
