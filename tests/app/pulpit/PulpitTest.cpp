@@ -5,6 +5,7 @@
 
 #include "tests/app/pulpit/ObserwatorSni.h"
 #include "tests/mpris/BusSesji.h"
+#include "tests/support/KoniecZRodzicem.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -23,7 +24,6 @@
 
 #include <csignal>
 #include <memory>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -107,7 +107,7 @@ protected:
         p->setProgram(program);
         p->setArguments(argumenty);
         p->setProcessChannelMode(QProcess::SeparateChannels);
-        p->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        konczZRodzicem(*p);
         p->start();
         EXPECT_TRUE(p->waitForStarted(5000)) << program.toStdString();
         procesy.push_back(std::move(p));

@@ -1,4 +1,5 @@
 #include "tests/app/x11/EkranX11.h"
+#include "tests/support/KoniecZRodzicem.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -6,7 +7,6 @@
 #include <QThread>
 
 #include <csignal>
-#include <sys/prctl.h>
 
 namespace {
 
@@ -87,7 +87,7 @@ QProcess& EkranX11::start(const QString& program, const QStringList& argumenty,
     p->setProgram(program);
     p->setArguments(argumenty);
     p->setProcessEnvironment(srodowisko);
-    p->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    konczZRodzicem(*p);
     p->start();
     procesy_.push_back(std::move(p));
     return *procesy_.back();
