@@ -12,19 +12,25 @@ namespace {
 
 // A playback buffer between two clocks: the producer (the private sink)
 // runs `dryf` faster than the consumer (the output device), the consumer
-// takes our samples at the declared rate, and each reading jumps by up to a
-// block. Gives the lowest and highest fill after `od` seconds.
-std::pair<double, double> symuluj(double dryf, bool zRegulatorem, double sekundy,
-                                  double poczatek = 0.04, double najmniejszyCel = 0,
-                                  double od = 60) {
+// takes our samples at the rate they are played at, and each reading jumps by up to a
+// block. Gives the lowest and highest fill after `od` seconds, and the
+// largest departure of the rate from the one that matches the drift (a
+// wobble of pitch, relative).
+struct Przebieg {
+    double najmniej = 1e9;
+    double najwiecej = -1e9;
+    double wahanie = 0;
+};
+
+Przebieg symuluj(double dryf, bool zRegulatorem, double sekundy, double poczatek = 0.04,
+                 double najmniejszyCel = 0, double od = 60) {
     const double fs = 48000;
     RegulatorTempa regulator(fs, najmniejszyCel);
     std::mt19937 los(7);
     std::uniform_real_distribution<double> blok(0, 512 / fs);
     double wypelnienie = poczatek;
     double tempo = fs;
-    double najmniej = 1e9;
-    double najwiecej = -1e9;
+    Przebieg wynik;
     const double dt = 512 / fs;
     for (double t = 0; t < sekundy; t += dt) {
         wypelnienie += dt * (dryf - (tempo / fs - 1.0));
@@ -33,11 +39,14 @@ std::pair<double, double> symuluj(double dryf, bool zRegulatorem, double sekundy
             tempo = regulator.krok(odczyt, dt);
         }
         if (t > od) {
-            najmniej = std::min(najmniej, wypelnienie);
-            najwiecej = std::max(najwiecej, wypelnienie);
+            wynik.najmniej = std::min(wynik.najmniej, wypelnienie);
+            wynik.najwiecej = std::max(wynik.najwiecej, wypelnienie);
+        }
+        if (t > sekundy / 2) {
+            wynik.wahanie = std::max(wynik.wahanie, std::fabs(tempo / fs - 1.0 - dryf));
         }
     }
-    return {najmniej, najwiecej};
+    return wynik;
 }
 
 } // namespace
@@ -45,16 +54,17 @@ std::pair<double, double> symuluj(double dryf, bool zRegulatorem, double sekundy
 TEST(RegulatorTempa, TrzymaWypelnienieMimoDryfuZegarow) {
     for (const double dryf : {-200e-6, -50e-6, 0.0, 50e-6, 200e-6}) {
         SCOPED_TRACE(dryf);
-        const auto [najmniej, najwiecej] = symuluj(dryf, true, 1800);
+        const auto p = symuluj(dryf, true, 1800);
         // Around the fill it settled at (0.04 s), within ten milliseconds
         // (the readings jump by up to a block), for half an hour.
-        EXPECT_GT(najmniej, 0.03);
-        EXPECT_LT(najwiecej, 0.055);
+        EXPECT_GT(p.najmniej, 0.03);
+        EXPECT_LT(p.najwiecej, 0.055);
+        // Once settled, the readings' jumps do not reach the pitch: the rate
+        // keeps within 40 ppm (a fifteenth of a cent) of the one the drift needs.
+        EXPECT_LT(p.wahanie, 40e-6);
     }
     // Without it, 50 ppm empties a 40 ms buffer within the half hour.
-    const auto [najmniej, najwiecej] = symuluj(-50e-6, false, 1800);
-    EXPECT_LT(najmniej, 0.0);
-    static_cast<void>(najwiecej);
+    EXPECT_LT(symuluj(-50e-6, false, 1800).najmniej, 0.0);
 }
 
 TEST(RegulatorTempa, KrotkiBuforRosnieDoNajmniejszegoCeluBezPrzestrzalu) {
@@ -63,19 +73,21 @@ TEST(RegulatorTempa, KrotkiBuforRosnieDoNajmniejszegoCeluBezPrzestrzalu) {
     // empties it) and stays there, overshooting by less than a block.
     for (const double dryf : {-200e-6, 0.0, 200e-6}) {
         SCOPED_TRACE(dryf);
-        const auto [najmniej, najwiecej] = symuluj(dryf, true, 1200, 0.04, 0.07, 600);
-        EXPECT_GT(najmniej, 0.06);
-        EXPECT_LT(najwiecej, 0.08);
+        const auto p = symuluj(dryf, true, 1200, 0.04, 0.07, 600);
+        EXPECT_GT(p.najmniej, 0.06);
+        EXPECT_LT(p.najwiecej, 0.08);
     }
 }
 
 TEST(RegulatorTempa, NajpierwUstalaCelPotemOgraniczaKorekte) {
     RegulatorTempa r(48000);
-    // While the target settles, the nominal rate.
-    for (int i = 0; i < 19; ++i) {
-        EXPECT_EQ(r.krok(0.03, 0.1), 48000);
+    // While the target settles, the nominal rate (steps of an exact binary
+    // fraction, so that their sum reaches the settling time exactly).
+    const int kroki = static_cast<int>(std::lround(RegulatorTempa::kUstalanie / 0.125));
+    for (int i = 0; i < kroki - 1; ++i) {
+        EXPECT_EQ(r.krok(0.03, 0.125), 48000);
     }
-    EXPECT_NEAR(r.krok(0.03, 0.1), 48000, 1e-9);
+    EXPECT_NEAR(r.krok(0.03, 0.125), 48000, 1e-9);
     EXPECT_NEAR(r.cel(), 0.03, 1e-12);
     // A huge excess asks for at most 0.2 % faster, a huge lack at most slower.
     double tempo = 0;

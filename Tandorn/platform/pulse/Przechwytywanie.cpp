@@ -12,9 +12,10 @@ namespace platforma::pulse {
 namespace {
 
 constexpr std::size_t kBajtyKlatki = 2 * sizeof(float);
-
-// Whether the playback stream's rate follows the queue controller (`regulujTempo`).
-constexpr bool kWysylajTempo = false;
+// The playback stream's start waits for this much sound (four fragments).
+constexpr uint32_t kKlatkiPrzedStartem = 4 * Przechwytywanie::kKlatkiFragmentu;
+constexpr double kKolejkaNajmniej = kKlatkiPrzedStartem / 48000.0;
+constexpr double kKolejkaNajwiecej = 0.25;
 
 double sekundyTeraz() {
     // CLOCK_MONOTONIC, the clock of the engine's anchors.
@@ -102,12 +103,15 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     saDane_.store(false);
     przejete_.store(zastepstwo.isEmpty());
     wstrzymany_.store(false);
-    regulator_ = RegulatorTempa(czestotliwosc_);
+    // The queue is held at no less than the start's prebuffer: enough for a
+    // loop thread kept waiting by a busy machine.
+    regulator_ = RegulatorTempa(czestotliwosc_, kKolejkaNajmniej);
+    przeprobkowanie_.wyczysc();
+    przeprobkowanie_.ustawKrok(1.0);
     ostatniPomiar_ = 0;
-    ostatniaZmiana_ = 0;
     ostatniaAktualizacja_ = 0;
-    zadeklarowane_ = czestotliwosc_;
     kolejka_.store(0);
+    pominiete_.store(0);
     cel_.store(-1);
     tempo_.store(0);
 
@@ -155,12 +159,12 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
         pa_buffer_attr bufor{};
         bufor.maxlength = UINT32_MAX;
         bufor.tlength = 8 * kKlatkiFragmentu * kBajtyKlatki;
-        bufor.prebuf = 4 * kKlatkiFragmentu * kBajtyKlatki;
+        bufor.prebuf = kKlatkiPrzedStartem * kBajtyKlatki;
         bufor.minreq = UINT32_MAX;
         bufor.fragsize = UINT32_MAX;
-        const auto flagi = static_cast<pa_stream_flags_t>(
-            PA_STREAM_VARIABLE_RATE | PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
-            PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_DONT_MOVE);
+        const auto flagi =
+            static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
+                                           PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_DONT_MOVE);
         if (pa_stream_connect_playback(odtwarzanie_, odbiornik.toUtf8().constData(), &bufor, flagi,
                                        nullptr, nullptr) < 0) {
             blad = pa_context_errno(c);
@@ -364,20 +368,13 @@ void Przechwytywanie::regulujTempo(double teraz, double kolejka) {
         }
         ostatniaAktualizacja_ = teraz;
     }
-    const auto hz = static_cast<uint32_t>(std::lround(regulator_.krok(kolejka, dt)));
+    const double hz = regulator_.krok(kolejka, dt);
     cel_.store(regulator_.cel(), std::memory_order_relaxed);
-    // A new rate is one request to the server: sent when it differs by a
-    // hertz or more, at most a few times a second. Not sent for now: with the
-    // rate following the controller, a minute of equalized music had silences
-    // of 24-80 ms, against under 5 ms with the declared rate left alone.
-    if (kWysylajTempo && hz != zadeklarowane_ && teraz - ostatniaZmiana_ >= 0.2) {
-        if (pa_operation* op = pa_stream_update_sample_rate(odtwarzanie_, hz, nullptr, nullptr)) {
-            pa_operation_unref(op);
-            zadeklarowane_ = hz;
-            ostatniaZmiana_ = teraz;
-        }
-    }
-    tempo_.store(zadeklarowane_, std::memory_order_relaxed);
+    // The rate is applied here, by resampling, rather than declared to the
+    // server: a declared rate that followed the controller (a variable-rate
+    // stream) left silences of 24-80 ms in a minute of equalized music.
+    przeprobkowanie_.ustawKrok(hz / czestotliwosc_);
+    tempo_.store(hz, std::memory_order_relaxed);
 }
 
 void Przechwytywanie::przekaz(const float* dane, std::size_t klatki, double czasWejscia,
@@ -394,37 +391,39 @@ void Przechwytywanie::przekaz(const float* dane, std::size_t klatki, double czas
     blok.klatki = klatki;
     blok.czasWejscia = czasWejscia;
 
-    void* pamiec = nullptr;
-    std::size_t bajty = klatki * kBajtyKlatki;
+    bool graj = false;
     if (zastepczy) {
         // The default sink renders this sound already: nothing is played.
         blok.czasWyjscia = czasWejscia;
     } else if (odtwarzanie_ && pa_stream_get_state(odtwarzanie_) == PA_STREAM_READY) {
         podniesPriorytetWatku();
-        // A whole block goes in while the stream has room at all; once its
-        // target is full, blocks are dropped, so nothing can grow the delay
-        // for ever. (Cutting blocks to the room left would starve the stream
-        // instead: with latency adjustment the room is often smaller than
-        // one block.)
-        const std::size_t miejsce = pa_stream_writable_size(odtwarzanie_);
-        if (miejsce == 0 || miejsce == static_cast<std::size_t>(-1)) {
-            bajty = 0;
-        }
-        if (bajty > 0 && pa_stream_begin_write(odtwarzanie_, &pamiec, &bajty) == 0 && pamiec) {
-            blok.wyjscie = static_cast<float*>(pamiec);
-            blok.klatkiWyjscia = std::min(bajty / kBajtyKlatki, klatki);
-            // The latency is read now, so it is added to now.
-            blok.czasWyjscia = czasRenderu(sekundyTeraz());
+        // The latency is read now, so it is added to now.
+        const double render = czasRenderu(sekundyTeraz());
+        // Every block goes in, whatever the server asks for: the rate
+        // controller holds the queue. Only a queue far past any target (an
+        // output that stopped taking sound) drops blocks, so that nothing
+        // can grow the delay for ever.
+        graj = kolejka_.load(std::memory_order_relaxed) < kKolejkaNajwiecej;
+        if (graj) {
+            blok.wyjscie = przefiltrowane_.data();
+            blok.klatkiWyjscia = klatki;
+            // The block's first frame comes after what the resampler holds.
+            blok.czasWyjscia =
+                render > 0 ? render + przeprobkowanie_.opoznienie() / czestotliwosc_ : 0;
         } else {
-            pamiec = nullptr;
+            pominiete_.fetch_add(1, std::memory_order_relaxed);
         }
     }
     if (funkcja_) {
         funkcja_(dane_, blok);
     }
-    if (pamiec) {
-        pa_stream_write(odtwarzanie_, pamiec, blok.klatkiWyjscia * kBajtyKlatki, nullptr, 0,
-                        PA_SEEK_RELATIVE);
+    if (graj) {
+        const std::size_t ile =
+            przeprobkowanie_.przetworz(przefiltrowane_.data(), klatki, doOdtworzenia_.data());
+        if (ile > 0) {
+            pa_stream_write(odtwarzanie_, doOdtworzenia_.data(), ile * kBajtyKlatki, nullptr, 0,
+                            PA_SEEK_RELATIVE);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tandorn/platform/pulse/PetlaPulse.h"
+#include "Tandorn/platform/pulse/Przeprobkowanie.h"
 #include "Tandorn/platform/pulse/RegulatorTempa.h"
 
 #include <pulse/stream.h>
@@ -22,7 +23,8 @@
 //
 // A rate controller holds the playback stream's queue where it settled
 // against the drift between the clock of the recorded sink and that of the
-// output (a variable-rate stream).
+// output: the block function's output is resampled by the step it asks for
+// before it is written.
 //
 // A capture may start with a stand-in: a second record stream whose blocks
 // are handed over (without output) until przejmij() is called, while the
@@ -100,11 +102,14 @@ public:
     uint32_t indeksNagrywania() const;
 
     // The playback stream's queue (seconds) at the last block and the rate
-    // (Hz) last declared for it; 0 before it plays.
+    // (Hz) its sound is played at, against the recorded sink's clock; 0
+    // before it plays.
     double kolejka() const { return kolejka_.load(std::memory_order_relaxed); }
     // The queue the rate controller holds (seconds; negative until settled).
     double celKolejki() const { return cel_.load(std::memory_order_relaxed); }
-    uint32_t tempo() const { return tempo_.load(std::memory_order_relaxed); }
+    double tempo() const { return tempo_.load(std::memory_order_relaxed); }
+    // Blocks not played since the start because the queue was full.
+    uint64_t pominieteBloki() const { return pominiete_.load(std::memory_order_relaxed); }
 
 private:
     static void naOdczyt(pa_stream* s, std::size_t, void* self);
@@ -128,6 +133,9 @@ private:
     // The pieces of one read gathered into one block; made once, so the
     // library's thread allocates nothing.
     std::vector<float> zbior_ = std::vector<float>(2 * kNajwiecejKlatek);
+    // The block function's output, and the same resampled for the stream.
+    std::vector<float> przefiltrowane_ = std::vector<float>(2 * kNajwiecejKlatek);
+    std::vector<float> doOdtworzenia_ = std::vector<float>(2 * (kNajwiecejKlatek * 12 / 10 + 64));
     std::function<void()> naPierwszeDane_;
     std::function<void()> naKoniec_;
     bool dziala_ = false; // uruchom succeeded; an end from now on is news
@@ -137,13 +145,13 @@ private:
     std::atomic<bool> saDane_{false};
     // Loop's thread only (and uruchom, before the streams exist).
     RegulatorTempa regulator_{48000};
+    Przeprobkowanie przeprobkowanie_;
     double ostatniPomiar_ = 0;
-    double ostatniaZmiana_ = 0;
     double ostatniaAktualizacja_ = 0;
-    uint32_t zadeklarowane_ = 0;
     std::atomic<double> kolejka_{0};
     std::atomic<double> cel_{-1};
-    std::atomic<uint32_t> tempo_{0};
+    std::atomic<double> tempo_{0};
+    std::atomic<uint64_t> pominiete_{0};
 };
 
 } // namespace platforma::pulse

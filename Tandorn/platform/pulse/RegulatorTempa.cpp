@@ -6,13 +6,14 @@
 namespace platforma::pulse {
 namespace {
 
-// Per second of fill error: the proportional part answers 1 ms with 100 ppm
-// (so a buffer short of its target grows at the largest rate until it is
-// near); the integral part takes over a steady drift within seconds.
-constexpr double kP = 0.1;
-constexpr double kI = 0.005;
-// The fill is read per block and jumps by a block; a few seconds smooth it.
-constexpr double kStalaWygladzania = 1.0;
+// Per second of fill error: the proportional part answers 1 ms with 30 ppm
+// (a buffer 10 ms short of its target grows at the largest rate until it is
+// near); the integral part takes over a steady drift within a minute. Gains
+// this low keep the readings' jumps out of the pitch (under a cent).
+constexpr double kP = 0.03;
+constexpr double kI = 0.002;
+// The fill is read per block and jumps by a block or two; seconds smooth it.
+constexpr double kStalaWygladzania = 4.0;
 
 } // namespace
 
@@ -40,8 +41,8 @@ double RegulatorTempa::krok(double wypelnienie, double dt) {
         calka_ = std::clamp(calka_ + blad * dt, -kNajwiecej / kI, kNajwiecej / kI);
     }
     const double korekta = std::clamp(proporcjonalna + kI * calka_, -kNajwiecej, kNajwiecej);
-    // More queued than wanted: declare a higher rate, so the server takes
-    // our samples faster.
+    // More queued than wanted: a higher rate, so that our sound is played
+    // slightly faster and the queue drains.
     return nominalna_ * (1.0 + korekta);
 }
 

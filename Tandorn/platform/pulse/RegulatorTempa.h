@@ -1,8 +1,8 @@
 #pragma once
 
-// Keeps a playback buffer's fill at its target by telling the server that
-// our sound runs slightly faster or slower than nominal (a variable-rate
-// playback stream): the private sink runs on the system clock and the output
+// Keeps a playback buffer's fill at its target by playing our sound slightly
+// faster or slower than nominal (the capture resamples it by the rate given
+// here): the private sink runs on the system clock and the output
 // on its device's clock, and without this the buffer between them slowly
 // empties (a gap) or fills up (a dropped block). A PI controller on the
 // smoothed fill. The target is the fill of the first seconds, or the
@@ -16,14 +16,15 @@ public:
     // clocks, and half a cent of pitch, which nobody hears even switching
     // back and forth; a queue grows by 30 ms in under two minutes).
     static constexpr double kNajwiecej = 0.0003;
-    // Seconds of playback whose fill sets the target.
-    static constexpr double kUstalanie = 2.0;
+    // Seconds of playback whose fill sets the target (the first ones run
+    // the queue up from its start; the drift moves it a few ms at most).
+    static constexpr double kUstalanie = 10.0;
 
     explicit RegulatorTempa(double nominalnaHz, double najmniejszyCel = 0)
         : nominalna_(nominalnaHz), najmniejszyCel_(najmniejszyCel) {}
 
     // One measurement: the seconds of sound queued now, `dt` seconds after
-    // the previous one. Gives the rate (Hz) to declare for the stream.
+    // the previous one. Gives the rate (Hz) to play the stream at.
     double krok(double wypelnienie, double dt);
 
     double cel() const { return cel_; }

@@ -157,6 +157,7 @@ TEST_F(SesjaKorektoraTest, MinutaZKorektoremBezPrzerwIZeWzmocnieniem) {
     const double poczatek = p->kolejka();
     const auto sesja = domyslne.nagraj(59);
     const double koniec = p->kolejka();
+    const auto pominiete = p->pominieteBloki();
     ASSERT_TRUE(wylacz());
     // The filtered noise is not the source's, so it cannot be located
     // against it; a gap is silence on the sink.
@@ -168,6 +169,8 @@ TEST_F(SesjaKorektoraTest, MinutaZKorektoremBezPrzerwIZeWzmocnieniem) {
         std::vector<float>(sesja.end() - std::min<std::size_t>(sesja.size(), 480000), sesja.end()));
     std::cout << "[ pomiar ] 950-1050 Hz: " << wzmocnienie << " dB against the source\n";
     EXPECT_NEAR(wzmocnienie, 12.0, 0.5);
+    // Every block was played: the queue was held, never cut.
+    EXPECT_EQ(pominiete, 0u);
 }
 
 // Not a rule (a machine shared with other work gaps even the player's own
@@ -193,12 +196,12 @@ TEST_F(SesjaKorektoraTest, StalaGraPodPelnymObciazeniem) {
     EXPECT_TRUE(wylacz());
 }
 
-// Not a rule yet (measured for the notes): two clocks, the output a pipe
-// sink that a reader here empties 200 ppm faster than nominal (a device
-// whose clock runs fast) while the private sink runs on the system clock.
-// Without a rate correction the queue between them empties by 12 ms a
-// minute; with it the declared rate should settle 200 ppm low and the queue
-// on its target.
+// Two clocks: the output a pipe sink that a reader here empties 200 ppm
+// faster than nominal (a device whose clock runs fast) while the private
+// sink runs on the system clock. Without a rate correction the queue between
+// them empties by 12 ms a minute; with it the queue stays on its target and
+// the sound is played slower (the rate settles towards 200 ppm low over
+// minutes).
 TEST_F(SesjaKorektoraTest, TempoPodazaZaZegaremWyjscia) {
     constexpr double kDryf = 0.0002;
     const QString fifo =
@@ -246,13 +249,18 @@ TEST_F(SesjaKorektoraTest, TempoPodazaZaZegaremWyjscia) {
         QTest::qWait(100);
     }
     const double cel = p->celKolejki();
+    const auto pominiete = p->pominieteBloki();
     dosc = true;
     silnik->zatrzymaj();
     czytelnik.join();
     const double tempo = mediana(tempa);
     const double kolejka = mediana(kolejki);
-    std::cout << "[ pomiar ] output clock +" << kDryf * 1e6 << " ppm: declared rate " << tempo
+    std::cout << "[ pomiar ] output clock +" << kDryf * 1e6 << " ppm: played at " << tempo
               << " Hz, queue " << kolejka * 1000 << " ms, its target " << cel * 1000 << " ms\n";
-    // (PipeWire's pipe sink is paced by its graph's clock, not by the
-    // reader: there the reader's faster clock never reaches the stream.)
+    EXPECT_EQ(pominiete, 0u);
+    // PipeWire's pipe sink is paced by its graph's clock, not by the reader:
+    // there the reader's faster clock never reaches the stream.
+    if (!serwer.pipeWire()) {
+        EXPECT_NEAR(kolejka, cel, 0.008);
+    }
 }
