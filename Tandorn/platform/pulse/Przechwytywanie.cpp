@@ -229,6 +229,25 @@ void Przechwytywanie::przejmij() {
     odlacz(zastepstwo_);
 }
 
+void Przechwytywanie::oproznij() {
+    PetlaPulse::Blokada b(petla_);
+    if (nagrywanie_ && przejete_.load(std::memory_order_acquire) &&
+        pa_stream_get_state(nagrywanie_) == PA_STREAM_READY) {
+        odbierz(nagrywanie_, false, true);
+    }
+}
+
+double Przechwytywanie::doKoncaOdtwarzania() const {
+    PetlaPulse::Blokada b(petla_);
+    pa_usec_t us = 0;
+    int ujemne = 0;
+    if (!odtwarzanie_ || pa_stream_get_state(odtwarzanie_) != PA_STREAM_READY ||
+        pa_stream_get_latency(odtwarzanie_, &us, &ujemne) < 0) {
+        return -1;
+    }
+    return ujemne ? 0 : static_cast<double>(us) * 1e-6;
+}
+
 uint32_t Przechwytywanie::indeksNagrywania() const {
     if (!nagrywanie_) {
         return PA_INVALID_INDEX;
@@ -278,13 +297,15 @@ void Przechwytywanie::naOdczyt(pa_stream* s, std::size_t, void* self) {
     p->odbierz(s, s == p->zastepstwo_);
 }
 
-void Przechwytywanie::odbierz(pa_stream* s, bool zastepczy) {
+void Przechwytywanie::odbierz(pa_stream* s, bool zastepczy, bool wszystko) {
     // The server hands a fragment over in several pieces (a null sink renders
     // in chunks of about a hundred frames); they go to the callback as one
     // block, which keeps the callbacks few.
     // The read callback fires for every piece that arrives; waiting for a
     // whole fragment keeps the blocks near the fragment size asked for.
-    if (pa_stream_readable_size(s) < klatkiFragmentu_ * kBajtyKlatki) {
+    const std::size_t gotowe = pa_stream_readable_size(s);
+    if (gotowe == static_cast<std::size_t>(-1) ||
+        gotowe < (wszystko ? 1 : klatkiFragmentu_ * kBajtyKlatki)) {
         return;
     }
     const double teraz = sekundyTeraz();

@@ -98,6 +98,13 @@ public:
     void ustawNaKoniec(std::function<void()> f) { naKoniec_ = std::move(f); }
     bool saDane() const { return saDane_.load(std::memory_order_acquire); }
 
+    // Main thread: the sound the main record stream holds goes through the
+    // block function now, short fragment or not (its source has stopped).
+    void oproznij();
+    // Main thread: seconds until what the playback stream holds has been
+    // played; negative when unknown.
+    double doKoncaOdtwarzania() const;
+
     // Index of the main record stream (source output), PA_INVALID_INDEX without one.
     uint32_t indeksNagrywania() const;
 
@@ -116,7 +123,7 @@ private:
     static void naStanStrumienia(pa_stream* s, void* self);
     void przekaz(const float* dane, std::size_t klatki, double czasWejscia, double teraz,
                  bool zastepczy);
-    void odbierz(pa_stream* s, bool zastepczy);
+    void odbierz(pa_stream* s, bool zastepczy, bool wszystko = false);
     double czasNagrania(pa_stream* s, double teraz) const;
     double czasRenderu(double teraz);
     void regulujTempo(double teraz, double kolejka);

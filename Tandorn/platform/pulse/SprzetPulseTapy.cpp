@@ -12,6 +12,13 @@
 namespace platforma::pulse {
 namespace {
 
+// The streams go back this long before the filtered copy ends: about what
+// the move and the default sink take to play them again.
+constexpr double kZapasOddania = 0.005;
+// The longest the queued copy is waited for (a queue grown this long means
+// an output that stopped taking sound).
+constexpr double kNajdluzejOddania = 0.15;
+
 std::uint64_t tiki(double sekundy) {
     return sekundy > 0 ? static_cast<std::uint64_t>(sekundy * 1e9) : 0;
 }
@@ -236,23 +243,51 @@ void SprzetPulse::oddajPrzedZatrzymaniem(Agregat& a) {
         return;
     }
     // Stopping the record stream first would lose what the private sink
-    // renders until the moves are done (tens of milliseconds of music).
-    // The streams go back first; the moves show in the kept picture within
-    // a few milliseconds (bounded: the server may be slow), and what the
-    // private sink rendered before them reaches the record stream within one
-    // fragment and the sink's short latency. The queued copy then plays out
-    // alongside the streams that are back: it overlaps rather than skips.
-    przywrocZTapu(t);
-    constexpr int kNajdluzejMs = 50;
-    constexpr auto kOgon = std::chrono::milliseconds(25);
+    // renders until the moves are done (tens of milliseconds of music), and
+    // moving the streams back at once would play the filtered copy still
+    // queued together with them. So the private sink stops taking the
+    // players' sound first (suspended; their streams wait, holding their
+    // place), what it rendered goes on through the filter, and the streams
+    // go back when the queued copy is about to end: they carry on where it
+    // ends. (Bounded: the server may be slow.) Not on PipeWire, whose
+    // suspended sink lets the streams' waiting sound go (about 64 ms of
+    // music skipped): there the copy plays out alongside the streams.
+    const uint32_t prywatny = t.indeksOdbiornika;
     QElapsedTimer zegar;
     zegar.start();
-    const uint32_t prywatny = t.indeksOdbiornika;
+    bool wstrzymany = false;
+    if (!petla_.obraz().pipeWire) {
+        PetlaPulse::Blokada b(petla_);
+        wstrzymany = petla_.wyslij([&](pa_context* c) {
+            return pa_context_suspend_sink_by_index(c, prywatny, 1, nullptr, nullptr);
+        });
+    }
+    if (wstrzymany) {
+        // What the sink rendered before it stopped reaches its monitor
+        // within a few milliseconds.
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        a.przechwyt->oproznij();
+        // Nothing more is written: the time left is counted from now (the
+        // server's figures stop being refreshed once the stream runs dry).
+        const double zostalo = a.przechwyt->doKoncaOdtwarzania();
+        const auto czekaj = std::chrono::duration<double>(
+            std::clamp(zostalo - kZapasOddania, 0.0, kNajdluzejOddania));
+        std::this_thread::sleep_for(czekaj);
+    }
+    przywrocZTapu(t);
+    constexpr int kNajdluzejMs = 50;
+    zegar.restart();
     while (zegar.elapsed() < kNajdluzejMs) {
         const ObrazSerwera obraz = petla_.obraz();
         if (std::none_of(obraz.wejscia.begin(), obraz.wejscia.end(),
                          [&](const auto& w) { return w.second.odbiornik == prywatny; })) {
-            std::this_thread::sleep_for(kOgon);
+            if (!wstrzymany) {
+                // What the private sink rendered before the moves reaches
+                // the record stream within one fragment and the sink's short
+                // latency; the queued copy then plays out alongside the
+                // streams that are back: it overlaps rather than skips.
+                std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            }
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

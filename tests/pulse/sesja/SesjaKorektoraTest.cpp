@@ -123,9 +123,8 @@ protected:
 
 } // namespace
 
-// Not a rule beyond what a stream move allows (see the figures): switching
-// the equalizer on while the player plays, and off again, measured on the
-// default sink against the source.
+// Switching the equalizer on while the player plays, and off again,
+// measured on the default sink against the source.
 TEST_F(SesjaKorektoraTest, PrzejecieIOddanie) {
     domyslne.nagraj(0.3);
     ASSERT_TRUE(wlacz(QList<double>(11, 0.0)));
@@ -140,6 +139,14 @@ TEST_F(SesjaKorektoraTest, PrzejecieIOddanie) {
     // sink has delivered it: about its latency is silent, never more.
     EXPECT_LT(przejecie.najdluzszaCisza, 0.1);
     EXPECT_LT(oddanie.najdluzszaCisza, 0.03);
+    // On PulseAudio the players wait while the queued copy plays out and
+    // carry on where it ends: nothing plays twice (one 5 ms window at most;
+    // moving the streams back at once played 50-65 ms twice). PipeWire's
+    // suspended sink would skip the players' waiting sound instead, so
+    // there the copy still overlaps.
+    if (!serwer.pipeWire()) {
+        EXPECT_LE(oddanie.podwojone, 0.0051);
+    }
 }
 
 // A whole session: on, a minute of music, off. The boosted band is 12 dB up
