@@ -14,7 +14,6 @@ namespace {
 constexpr std::size_t kBajtyKlatki = 2 * sizeof(float);
 // The playback stream's start waits for this much sound (four fragments).
 constexpr uint32_t kKlatkiPrzedStartem = 4 * Przechwytywanie::kKlatkiFragmentu;
-constexpr double kKolejkaNajmniej = kKlatkiPrzedStartem / 48000.0;
 constexpr double kKolejkaNajwiecej = 0.25;
 
 double sekundyTeraz() {
@@ -105,7 +104,8 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     wstrzymany_.store(false);
     // The queue is held at no less than the start's prebuffer: enough for a
     // loop thread kept waiting by a busy machine.
-    regulator_ = RegulatorTempa(czestotliwosc_, kKolejkaNajmniej);
+    regulator_ = RegulatorTempa(czestotliwosc_, static_cast<double>(kKlatkiPrzedStartem) /
+                                                    static_cast<double>(czestotliwosc_));
     przeprobkowanie_.wyczysc();
     przeprobkowanie_.ustawKrok(1.0);
     ostatniPomiar_ = 0;
