@@ -30,7 +30,7 @@ Wynik przepusc(double hz, double krok, double sekundy) {
     std::uniform_int_distribution<std::size_t> rozmiar(1, 1500);
     const double w = 2 * M_PI * hz / kFs;
     std::vector<float> we;
-    std::vector<float> wy(2 * (Przeprobkowanie::kNajwiecejKlatek + 64));
+    std::vector<float> wy(2 * Przeprobkowanie::kNajwiecejWyjscia);
     Wynik wynik;
     double najgorszy = 0;
     const auto koniec = static_cast<std::size_t>(sekundy * kFs);

@@ -56,6 +56,8 @@ public:
     static constexpr uint32_t kKlatkiFragmentuPipeWire = 1024;
     // The largest block handed over at once.
     static constexpr std::size_t kNajwiecejKlatek = 8192;
+    static_assert(kNajwiecejKlatek <= Przeprobkowanie::kNajwiecejKlatek,
+                  "every block handed over is resampled whole");
 
     explicit Przechwytywanie(PetlaPulse& petla);
     ~Przechwytywanie();
@@ -142,7 +144,7 @@ private:
     std::vector<float> zbior_ = std::vector<float>(2 * kNajwiecejKlatek);
     // The block function's output, and the same resampled for the stream.
     std::vector<float> przefiltrowane_ = std::vector<float>(2 * kNajwiecejKlatek);
-    std::vector<float> doOdtworzenia_ = std::vector<float>(2 * (kNajwiecejKlatek * 12 / 10 + 64));
+    std::vector<float> doOdtworzenia_ = std::vector<float>(2 * Przeprobkowanie::kNajwiecejWyjscia);
     std::function<void()> naPierwszeDane_;
     std::function<void()> naKoniec_;
     bool dziala_ = false; // uruchom succeeded; an end from now on is news

@@ -71,7 +71,7 @@ void Przeprobkowanie::wyczysc() {
 
 void Przeprobkowanie::ustawKrok(double krok) {
     if (std::isfinite(krok)) {
-        krok_ = std::clamp(krok, 0.9, 1.1);
+        krok_ = std::clamp(krok, kNajmniejszyKrok, kNajwiekszyKrok);
     }
 }
 

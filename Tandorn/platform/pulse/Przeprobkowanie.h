@@ -19,11 +19,18 @@ public:
     static constexpr int kPolowaOkna = 16;
     // The largest input block taken at once.
     static constexpr std::size_t kNajwiecejKlatek = 8192;
+    // The steps it takes (beyond them a step is held to the nearer one).
+    static constexpr double kNajmniejszyKrok = 0.9;
+    static constexpr double kNajwiekszyKrok = 1.1;
+    // The most output frames one call can give: the largest block and the
+    // frames held, read at the smallest step.
+    static constexpr std::size_t kNajwiecejWyjscia =
+        static_cast<std::size_t>((kNajwiecejKlatek + kPolowaOkna) / kNajmniejszyKrok) + 1;
 
     Przeprobkowanie();
 
     // Input frames per output frame: above 1 the sound comes out shorter
-    // (played faster), below 1 longer. Kept within 0.9 to 1.1.
+    // (played faster), below 1 longer.
     void ustawKrok(double krok);
     double krok() const { return krok_; }
 

@@ -253,8 +253,6 @@ void SprzetPulse::oddajPrzedZatrzymaniem(Agregat& a) {
     // suspended sink lets the streams' waiting sound go (about 64 ms of
     // music skipped): there the copy plays out alongside the streams.
     const uint32_t prywatny = t.indeksOdbiornika;
-    QElapsedTimer zegar;
-    zegar.start();
     bool wstrzymany = false;
     if (!petla_.obraz().pipeWire) {
         PetlaPulse::Blokada b(petla_);
@@ -276,7 +274,8 @@ void SprzetPulse::oddajPrzedZatrzymaniem(Agregat& a) {
     }
     przywrocZTapu(t);
     constexpr int kNajdluzejMs = 50;
-    zegar.restart();
+    QElapsedTimer zegar;
+    zegar.start();
     while (zegar.elapsed() < kNajdluzejMs) {
         const ObrazSerwera obraz = petla_.obraz();
         if (std::none_of(obraz.wejscia.begin(), obraz.wejscia.end(),
