@@ -149,9 +149,10 @@ TEST_F(SesjaKorektoraTest, PrzejecieIOddanie) {
     }
 }
 
-// A whole session: on, a minute of music, off. The boosted band is 12 dB up
-// on the default sink; its longest silence is measured for the notes (on a
-// machine shared with other work the short queue still gaps now and then).
+// A whole session: on, a minute of music, off. The default sink plays the
+// filtered sound every block, with the boosted band 12 dB up, and on
+// PulseAudio without a gap. (On PipeWire, beside other busy tests, the
+// first seconds' short queue at times missed one 21 ms quantum.)
 TEST_F(SesjaKorektoraTest, MinutaZKorektoremBezPrzerwIZeWzmocnieniem) {
     QList<double> db(11, 0.0);
     db[6] = 12; // the 1 kHz band (the preamp comes first)
@@ -175,6 +176,9 @@ TEST_F(SesjaKorektoraTest, MinutaZKorektoremBezPrzerwIZeWzmocnieniem) {
     const double wzmocnienie = wzmocnienie1kHz(
         std::vector<float>(sesja.end() - std::min<std::size_t>(sesja.size(), 480000), sesja.end()));
     std::cout << "[ pomiar ] 950-1050 Hz: " << wzmocnienie << " dB against the source\n";
+    if (!serwer.pipeWire()) {
+        EXPECT_LT(cisza, 0.010);
+    }
     EXPECT_NEAR(wzmocnienie, 12.0, 0.5);
     // Every block was played: the queue was held, never cut.
     EXPECT_EQ(pominiete, 0u);
