@@ -73,7 +73,7 @@ protected:
 
     static UstawieniaSerwera ustawieniaSerwera() {
         UstawieniaSerwera u;
-        u.bezczynnoscMs = 500;
+        u.bezczynnoscMs = 2000;
         u.dodatkoweCA = {CertyfikatTestowy::wspolny().certyfikat};
         return u;
     }
