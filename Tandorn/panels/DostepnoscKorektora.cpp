@@ -1,5 +1,8 @@
 #include "Tandorn/panels/SuwakiKorektora.h"
 #include "Tandorn/panels/TekstyKorektora.h"
+#include "Tandorn/panels/WartoscZDostepnosci.h"
+
+#include "Tandorn/panels/FabrykaDostepnosci.h"
 
 #include <QAccessibleWidget>
 
@@ -70,8 +73,11 @@ public:
 
     QVariant currentValue() const override { return blok_ ? blok_->wzmocnienie(i_) : 0.0; }
     void setCurrentValue(const QVariant& v) override {
-        if (blok_) {
-            blok_->ustawZDostepnosci(i_, v.toDouble());
+        // Text that is no number, NaN and infinities are ignored: they would
+        // still switch the equalizer on.
+        const auto liczba = wartoscZDostepnosci(v);
+        if (blok_ && liczba) {
+            blok_->ustawZDostepnosci(i_, *liczba);
         }
     }
     QVariant maximumValue() const override { return 12.0; }
@@ -140,18 +146,10 @@ private:
     std::array<QAccessible::Id, GeometriaKorektora::liczbaSuwakow> identyfikatory_{};
 };
 
-QAccessibleInterface* fabryka(const QString&, QObject* obiekt) {
-    if (auto* blok = qobject_cast<SuwakiKorektora*>(obiekt)) {
-        return new DostepneSuwaki(blok);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void SuwakiKorektora::zarejestrujDostepnosc() {
-    static const bool zarejestrowana = (QAccessible::installFactory(fabryka), true);
-    Q_UNUSED(zarejestrowana);
+    zainstalujDostep<SuwakiKorektora, DostepneSuwaki>();
 }
 
 void SuwakiKorektora::ogloszZmianeWartosci(int i, double v) {

@@ -1,9 +1,12 @@
 #include "Tandorn/panels/SuwakPanelu.h"
 
+#include "Tandorn/panels/FabrykaDostepnosci.h"
+#include "Tandorn/panels/WartoscZDostepnosci.h"
+
 #include <QAccessibleWidget>
 
 // The panels' slider as the desktop's accessibility tools see it: a slider
-// with its value, range and step, whose value can be set.
+// with its value, range and step, whose value can be set to a finite number.
 
 namespace {
 
@@ -20,7 +23,9 @@ public:
 
     QVariant currentValue() const override { return suwak()->wartosc(); }
     void setCurrentValue(const QVariant& wartosc) override {
-        suwak()->ustawZZewnatrz(wartosc.toDouble());
+        if (const auto v = wartoscZDostepnosci(wartosc)) {
+            suwak()->ustawZZewnatrz(*v);
+        }
     }
     QVariant maximumValue() const override { return suwak()->gorna(); }
     QVariant minimumValue() const override { return suwak()->dolna(); }
@@ -30,16 +35,8 @@ private:
     SuwakPanelu* suwak() const { return static_cast<SuwakPanelu*>(widget()); }
 };
 
-QAccessibleInterface* fabryka(const QString&, QObject* obiekt) {
-    if (auto* s = dynamic_cast<SuwakPanelu*>(obiekt)) {
-        return new DostepnySuwak(s);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void SuwakPanelu::zarejestrujDostepnosc() {
-    static const bool zarejestrowana = (QAccessible::installFactory(fabryka), true);
-    Q_UNUSED(zarejestrowana);
+    zainstalujDostep<SuwakPanelu, DostepnySuwak>();
 }

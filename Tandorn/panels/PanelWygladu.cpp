@@ -120,6 +120,7 @@ void PanelWygladu::sekcjaKolorow(QVBoxLayout* panel) {
     gora->addWidget(naglowek(QStringLiteral("panel.kolory")));
     gora->addStretch(1);
     nazwaPalety_ = new NapisPanelu(QString(), stylPaneli::czcionka(11), stylPaneli::biel(0.7));
+    nazwaPalety_->setObjectName(QStringLiteral("nazwaPalety"));
     gora->addWidget(nazwaPalety_);
     pion->addLayout(gora);
 

@@ -14,6 +14,7 @@ constexpr int odstep = 8; // between the label and the switch
 
 PrzelacznikPanelu::PrzelacznikPanelu(const QString& etykieta, bool wlaczony, QWidget* rodzic)
     : PrzyciskPanelu(rodzic) {
+    setZnak(Znak::wlaczenie);
     setText(etykieta);
     setChecked(wlaczony);
     setFont(stylPaneli::czcionka(12));

@@ -1,10 +1,12 @@
 #include "Tandorn/panels/PrzyciskPanelu.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 PrzyciskPanelu::PrzyciskPanelu(QWidget* rodzic) : QAbstractButton(rodzic) {
     setCheckable(true);
     setFocusPolicy(Qt::TabFocus);
+    zarejestrujDostepnosc();
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (akcja) {
             akcja();
@@ -15,6 +17,12 @@ PrzyciskPanelu::PrzyciskPanelu(QWidget* rodzic) : QAbstractButton(rodzic) {
 void PrzyciskPanelu::setWybrany(bool wybrany) {
     if (wybrany != isChecked()) {
         setChecked(wybrany);
+        if (znak_ == Znak::wybor && isCheckable()) {
+            QAccessible::State zmiana;
+            zmiana.selected = true;
+            QAccessibleStateChangeEvent zdarzenie(this, zmiana);
+            QAccessible::updateAccessibility(&zdarzenie);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr double galka = 13;  // knob diameter
@@ -46,6 +47,11 @@ double SuwakPanelu::zPolozenia(double x) const {
     return dolna_ + u * (gorna_ - dolna_);
 }
 
+double SuwakPanelu::xGalki() const {
+    const double u = gorna_ > dolna_ ? (wartosc_ - dolna_) / (gorna_ - dolna_) : 0;
+    return galka / 2 + u * std::max(0.0, width() - galka);
+}
+
 void SuwakPanelu::zglos(double v) {
     if (naZmiane) {
         naZmiane(std::clamp(v, dolna_, gorna_));
@@ -55,11 +61,10 @@ void SuwakPanelu::zglos(double v) {
 void SuwakPanelu::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const double u = gorna_ > dolna_ ? (wartosc_ - dolna_) / (gorna_ - dolna_) : 0;
     const double cy = height() / 2.0;
     const double lewa = galka / 2;
     const double prawa = width() - galka / 2;
-    const double x = lewa + u * (prawa - lewa);
+    const double x = xGalki();
     const QRectF tor(lewa - grubosc / 2, cy - grubosc / 2, prawa - lewa + grubosc, grubosc);
     p.setPen(Qt::NoPen);
     p.setBrush(stylPaneli::biel(0.18));
@@ -84,12 +89,18 @@ void SuwakPanelu::mousePressEvent(QMouseEvent* e) {
     }
     wcisniety_ = true;
     update();
-    zglos(zPolozenia(e->position().x()));
+    const double x = e->position().x();
+    chwyt_ = x - xGalki();
+    if (std::abs(chwyt_) > galka / 2) {
+        // Beside the knob: the knob comes under the pointer.
+        chwyt_ = 0;
+        zglos(zPolozenia(x));
+    }
 }
 
 void SuwakPanelu::mouseMoveEvent(QMouseEvent* e) {
     if (wcisniety_) {
-        zglos(zPolozenia(e->position().x()));
+        zglos(zPolozenia(e->position().x() - chwyt_));
     }
 }
 

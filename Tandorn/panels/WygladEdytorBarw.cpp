@@ -26,6 +26,7 @@ WygladEdytorBarw::WygladEdytorBarw(Ustawienia& ustawienia, ModelPanelu& model, Q
         gora->addWidget(punkt, 0, Qt::AlignVCenter);
     }
     podglad_ = new WygladPodgladBarw(this);
+    podglad_->setObjectName(QStringLiteral("podgladBarw"));
     gora->addWidget(podglad_, 1, Qt::AlignVCenter);
     pion->addLayout(gora);
 

@@ -40,7 +40,11 @@ WygladPrzyciskDostosowania::WygladPrzyciskDostosowania(QWidget* rodzic)
     setFont(wzor->font());
     naglowek_ = wzor->tekst();
     setAccessibleName(platforma::tekst(QStringLiteral("panel.dostosuj")));
-    setAccessibleDescription(platforma::tekst(QStringLiteral("panel.zwiniete")));
+}
+
+QString WygladPrzyciskDostosowania::wartoscDostepna() const {
+    return platforma::tekst(rozwiniete_ ? QStringLiteral("panel.rozwiniete")
+                                        : QStringLiteral("panel.zwiniete"));
 }
 
 void WygladPrzyciskDostosowania::ustaw(bool rozwiniete, const QString& nazwaStylu) {
@@ -49,8 +53,6 @@ void WygladPrzyciskDostosowania::ustaw(bool rozwiniete, const QString& nazwaStyl
     }
     rozwiniete_ = rozwiniete;
     nazwaStylu_ = nazwaStylu;
-    setAccessibleDescription(platforma::tekst(rozwiniete ? QStringLiteral("panel.rozwiniete")
-                                                         : QStringLiteral("panel.zwiniete")));
     update();
 }
 

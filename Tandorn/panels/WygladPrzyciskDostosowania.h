@@ -9,9 +9,11 @@ class WygladPrzyciskDostosowania : public PrzyciskPanelu {
 public:
     explicit WygladPrzyciskDostosowania(QWidget* rodzic = nullptr);
 
-    // Repaints only on a change; the accessible value follows the state.
+    // Repaints only on a change.
     void ustaw(bool rozwiniete, const QString& nazwaStylu);
     bool rozwiniete() const { return rozwiniete_; }
+    // "Expanded" or "collapsed", localized.
+    QString wartoscDostepna() const override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 class WidokKorektoraTest : public KorektorTest {
@@ -145,6 +147,27 @@ TEST_F(WidokKorektoraTest, WylaczonyIWstrzymanyBezBarw) {
     oczekujBarwy(o.pixelColor(wPanelu(g.x(1), g.y(2))), bielNaTle({0.12, 0.30}));
     EXPECT_FALSE(widok.findChild<PrzelacznikPanelu*>()->wybrany());
     EXPECT_EQ(tekstStanu(), platforma::tekst(QStringLiteral("korektor.wstrzymany")));
+}
+
+// The curve joins the ten bands only: a change of the preamp changes no pixel
+// of the block outside the preamp's own slider.
+TEST_F(WidokKorektoraTest, WzmocnienieWstepneNiePrzesuwaKrzywej) {
+    panel.wybierz(ustawienieKorektora("rock"));
+    const GeometriaKorektora g = suwaki().geometria();
+    const QImage przed = obraz("wstepne-przed");
+    QList<double> db = ustawienia.korektorDb();
+    for (double wstepne : {12.0, -12.0}) {
+        db[0] = wstepne;
+        ustawienia.setKorektorDb(db);
+        const QImage po = obraz("wstepne-po");
+        int rozne = 0;
+        for (int x = wPanelu(g.x(0) + 18, 0).x(); x < wPanelu(g.W, 0).x(); ++x) {
+            for (int y = wPanelu(0, 0).y(); y < wPanelu(0, g.H()).y(); ++y) {
+                rozne += przed.pixel(x, y) != po.pixel(x, y);
+            }
+        }
+        EXPECT_EQ(rozne, 0) << wstepne;
+    }
 }
 
 // A drag: each step reaches the engine; the dragged thumb is fully white and
@@ -296,6 +319,16 @@ TEST_F(WidokKorektoraTest, Dostepnosc) {
     EXPECT_EQ(wartosc->currentValue().toDouble(), -3.5);
     EXPECT_EQ(wartosc->minimumValue().toDouble(), -12);
     EXPECT_EQ(wartosc->maximumValue().toDouble(), 12);
+
+    // What is no finite number is ignored: no gain, no switching on.
+    ustawienia.setKorektor(false);
+    for (const QVariant& v :
+         {QVariant(std::numeric_limits<double>::quiet_NaN()), QVariant(QStringLiteral("abc")),
+          QVariant(std::numeric_limits<double>::infinity()), QVariant()}) {
+        wartosc->setCurrentValue(v);
+        EXPECT_DOUBLE_EQ(ustawienia.korektorDb()[0], -3.5) << v.toString().toStdString();
+        EXPECT_FALSE(ustawienia.korektor()) << v.toString().toStdString();
+    }
 
     // The area of slider 10 in screen coordinates finds slider 10.
     const QRect r = blok->child(10)->rect();

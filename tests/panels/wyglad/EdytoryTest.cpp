@@ -258,3 +258,93 @@ TEST_F(EdytorOpcjiTest, NaglowekRozwijaIZapamietuje) {
     EXPECT_FALSE(model.dostosujOtwarte());
     EXPECT_FALSE(retro->isVisible());
 }
+
+namespace {
+
+// Where the knob is drawn: the middle of the near-white pixels across the slider's middle row.
+double srodekGalki(const QImage& obraz) {
+    double suma = 0;
+    int ile = 0;
+    for (int x = 0; x < obraz.width(); ++x) {
+        const QColor c = obraz.pixelColor(x, obraz.height() / 2);
+        if (std::min({c.red(), c.green(), c.blue()}) >= 0xE8) {
+            suma += x;
+            ++ile;
+        }
+    }
+    return ile ? suma / ile : -1;
+}
+
+} // namespace
+
+// A press on a knob, anywhere on it, keeps the value; only the drag that
+// follows moves it, by the distance the pointer travels. A press on the
+// track beside the knob brings the knob there.
+TEST_F(PanelTest, NaciskNaGalkeNieZmieniaWartosciSuwaka) {
+    ustawienia.setPaleta(QStringLiteral("custom"));
+    ustawienia.setStyl(Styl::bars);
+    ustawienia.setBarwyWlasne({{227, 80, 60}, {120, 100, 50}, {300, 90, 40}});
+    model.setDostosujOtwarte(true);
+    otworz();
+    auto* barwy = element<WygladEdytorBarw>(QStringLiteral("edytorBarw"));
+    auto* opcje = element<WygladEdytorOpcji>(QStringLiteral("opcje.bars"));
+    ASSERT_TRUE(barwy && opcje);
+
+    struct Przypadek {
+        const char* suwak;
+        int odSrodka; // px from the knob's centre where the press lands
+        int ruch;     // px the pointer then travels
+    };
+    const std::vector<Przypadek> przypadki{
+        {"odcien", 2, 0},  {"odcien", -4, 0},  {"odcien", 5, 30},   {"jasnosc", -5, 0},
+        {"gestosc", 6, 0}, {"gestosc", -6, 0}, {"gestosc", 0, -40}, {"czulosc", 5, 25},
+    };
+    for (const auto& p : przypadki) {
+        const QString nazwa = QString::fromLatin1(p.suwak);
+        SuwakPanelu* s = nullptr;
+        std::function<double()> wartosc;
+        if (nazwa == QLatin1String("odcien") || nazwa == QLatin1String("jasnosc")) {
+            const int skladowa = nazwa == QLatin1String("odcien") ? 0 : 2;
+            s = barwy->wiersze()[static_cast<std::size_t>(skladowa)].suwak;
+            wartosc = [this, skladowa] { return ustawienia.barwyWlasne()[0][skladowa]; };
+        } else {
+            for (const auto& w : opcje->suwaki()) {
+                if (w.opcja->id == nazwa) {
+                    s = w.suwak;
+                    wartosc = [this, o = w.opcja] { return ustawienia.wartosc(*o, Styl::bars); };
+                }
+            }
+        }
+        ASSERT_NE(s, nullptr) << p.suwak;
+        const double przed = wartosc();
+        const double galka = srodekGalki(obrazElementu(s));
+        ASSERT_GT(galka, 0) << p.suwak;
+        const QPoint chwyt(static_cast<int>(std::lround(galka)) + p.odSrodka, s->height() / 2);
+
+        mysz(QEvent::MouseButtonPress, s, chwyt);
+        EXPECT_EQ(wartosc(), przed) << p.suwak << " pressed " << p.odSrodka << " px off";
+        EXPECT_FALSE(ustawienia.zmienione(Styl::bars)) << p.suwak;
+        EXPECT_FALSE(opcje->domyslne()->isEnabled()) << p.suwak;
+
+        mysz(QEvent::MouseMove, s, chwyt + QPoint(p.ruch, 0));
+        mysz(QEvent::MouseButtonRelease, s, chwyt + QPoint(p.ruch, 0));
+        // The value moved by the pointer's travel over the track's length.
+        const double naPiksel = (s->gorna() - s->dolna()) / (s->width() - 13);
+        EXPECT_NEAR(wartosc(), przed + p.ruch * naPiksel, naPiksel + 0.051) << p.suwak;
+        // The knob is drawn where the stored value is.
+        EXPECT_NEAR(srodekGalki(obrazElementu(s)), galka + (wartosc() - przed) / naPiksel, 1.5)
+            << p.suwak;
+
+        ustawienia.setBarwyWlasne({{227, 80, 60}, {120, 100, 50}, {300, 90, 40}});
+        ustawienia.przywroc(Styl::bars);
+        przetworz();
+    }
+
+    // On the track beside the knob: the value of that point.
+    SuwakPanelu* odcien = barwy->wiersze()[0].suwak;
+    mysz(QEvent::MouseButtonPress, odcien, QPoint(odcien->width() - 1, odcien->height() / 2));
+    EXPECT_EQ(ustawienia.barwyWlasne()[0][0], 360);
+    mysz(QEvent::MouseMove, odcien, QPoint(0, odcien->height() / 2));
+    mysz(QEvent::MouseButtonRelease, odcien, QPoint(0, odcien->height() / 2));
+    EXPECT_EQ(ustawienia.barwyWlasne()[0][0], 0);
+}

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QTest>
+#include <QWindow>
 
 #include <memory>
 #include <vector>
@@ -52,6 +54,30 @@ protected:
         magazyn.zapiszTeraz();
         platforma::MagazynUstawien ponownie(magazyn.sciezka());
         return ponownie.objectForKey(klucz);
+    }
+    // A control as the panel shows it, on the panel's background.
+    QImage obrazElementu(QWidget* w) const {
+        przetworz();
+        return panel->grab(QRect(w->mapTo(panel.get(), QPoint(0, 0)), w->size())).toImage();
+    }
+    // Whether a tile is drawn selected: its face is near white, not a faint grey.
+    bool pokazanyJakoWybrany(QWidget* kafel) const {
+        const QImage obraz = obrazElementu(kafel);
+        return obraz.pixelColor(obraz.width() / 2, 2).red() > 200;
+    }
+    // The mouse on the panel's window at a point of a control, so Qt routes
+    // the event to whatever is under it there.
+    void mysz(QEvent::Type typ, QWidget* w, QPoint p) {
+        QWindow* okno = panel->windowHandle();
+        const QPoint wOknie = w->mapTo(panel.get(), p);
+        if (typ == QEvent::MouseButtonPress) {
+            QTest::mousePress(okno, Qt::LeftButton, {}, wOknie);
+        } else if (typ == QEvent::MouseMove) {
+            QTest::mouseMove(okno, wOknie);
+        } else {
+            QTest::mouseRelease(okno, Qt::LeftButton, {}, wOknie);
+        }
+        przetworz();
     }
     // The panel as a picture in the test-output folder.
     QImage zapisz(const QString& nazwa) const {

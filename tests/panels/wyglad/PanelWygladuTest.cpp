@@ -1,4 +1,5 @@
 #include "Tandorn/panels/Kafel.h"
+#include "Tandorn/panels/NapisPanelu.h"
 #include "Tandorn/panels/PrzelacznikPanelu.h"
 #include "Tandorn/panels/WygladEdytorOpcji.h"
 #include "Tandorn/panels/WygladProbkaPalety.h"
@@ -106,6 +107,9 @@ TEST_F(PanelTest, ProbkiWybierajaPaleteAKafelRozmiaruWolaNaRozmiar) {
         const QString nazwa = QStringLiteral("paleta.") + QString::fromLatin1(id);
         kliknij(nazwa);
         EXPECT_EQ(naDysku(QStringLiteral("paleta")).toString(), QString::fromLatin1(id));
+        // The colours header names the palette.
+        EXPECT_EQ(element<NapisPanelu>(QStringLiteral("nazwaPalety"))->tekst(),
+                  platforma::tekst(QStringLiteral("paleta.") + QString::fromLatin1(id)));
         for (auto* p : probki) {
             EXPECT_EQ(p->wybrany(), p->objectName() == nazwa) << p->objectName().toStdString();
         }
@@ -147,7 +151,8 @@ TEST_F(PanelTest, ZaznaczenieIdzieZaZmianamiZZewnatrzBezPrzebudowy) {
     EXPECT_TRUE(wybrany(element(QStringLiteral("tryb.samaFala"))));
     // An unknown palette id: the fallback palette's swatch and name.
     EXPECT_TRUE(wybrany(element(QStringLiteral("paleta.mint"))));
-    EXPECT_EQ(panel->wybory().nazwaPalety, platforma::tekst(QStringLiteral("paleta.mint")));
+    EXPECT_EQ(element<NapisPanelu>(QStringLiteral("nazwaPalety"))->tekst(),
+              platforma::tekst(QStringLiteral("paleta.mint")));
 
     // Updated in place: the same widgets, none added or dropped.
     EXPECT_EQ(panel->findChildren<QWidget*>(), przed);
@@ -228,4 +233,40 @@ TEST_F(PanelTest, OknoGospodarzaIdzieZaRozmiaremPanelu) {
     EXPECT_EQ(okno.size(), panel->size());
     uklad->removeWidget(panel.get());
     panel.reset();
+}
+
+// The strength tiles: the one shown selected is the tile within 0.01 of the
+// stored strength, if any; they stay active while automatic dimming is off.
+TEST_F(PanelTest, SilaPrzygaszeniaWidocznaIAktywnaBezAuto) {
+    otworz();
+    kliknij(QStringLiteral("przygaszanie"));
+    ASSERT_EQ(ustawienia.przygaszanie(), Przygaszanie::nigdy);
+
+    struct Przypadek {
+        double sila;
+        int wybrany; // -1: none
+    };
+    const std::vector<Przypadek> przypadki{
+        {0.3, 0},  {0.305, 0}, {0.2905, 0}, {0.312, -1}, {0.32, -1},  {0.4, -1},
+        {0.5, -1}, {0.545, 1}, {0.555, 1},  {0.565, -1}, {0.788, -1}, {0.8, 2},
+    };
+    for (const auto& p : przypadki) {
+        ustawienia.setSilaPrzygaszenia(p.sila);
+        przetworz();
+        for (int i = 0; i < 3; ++i) {
+            QWidget* k = element(QStringLiteral("sila.%1").arg(i));
+            EXPECT_EQ(pokazanyJakoWybrany(k), i == p.wybrany) << p.sila << " tile " << i;
+        }
+    }
+
+    // A click on the window over each tile still chooses it.
+    for (int i = 0; i < 3; ++i) {
+        QWidget* k = element(QStringLiteral("sila.%1").arg(i));
+        EXPECT_TRUE(k->isEnabled());
+        mysz(QEvent::MouseButtonPress, k, k->rect().center());
+        mysz(QEvent::MouseButtonRelease, k, k->rect().center());
+        EXPECT_EQ(naDysku(QStringLiteral("przygaszanie.alfa")).toDouble(), silyPrzygaszenia()[i]);
+        EXPECT_TRUE(pokazanyJakoWybrany(k)) << i;
+    }
+    EXPECT_EQ(ustawienia.przygaszanie(), Przygaszanie::nigdy);
 }
