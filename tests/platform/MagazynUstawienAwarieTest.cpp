@@ -2,7 +2,7 @@
 // limit, read-only and append-only files, a read-only folder.
 #include "Tandorn/platform/MagazynUstawien.h"
 #include "Tandorn/platform/SygnalyZakonczenia.h"
-#include "tests/platform/MalyTmpfs.h"
+#include "tests/support/MalyTmpfs.h"
 #include "tests/support/PrzechwytDziennika.h"
 
 #include <QCoreApplication>
