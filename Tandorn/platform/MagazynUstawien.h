@@ -81,7 +81,7 @@ public:
     static constexpr double pierwszePonowienie = 0.5;  // s
     static constexpr double ostatniePonowienie = 30.0; // s
     // The largest file read. Real documents are a few kilobytes (every key,
-    // every style's options overridden: under 20 KB); a file above this bound
+    // every option of every style overridden: under 10 KB); a file above this bound
     // is not one this program wrote, and keeping it would mean holding and
     // rewriting all of it on every change.
     static constexpr qint64 najwiekszyPlik = 1024 * 1024; // bytes
