@@ -1,12 +1,12 @@
 #include "Tandorn/app/ElementLogowania.h"
 
 #include "Tandorn/platform/KatalogiXdg.h"
+#include "Tandorn/platform/ZapisAtomowy.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 ElementLogowania::ElementLogowania(QString katalogKonfiguracji, QString program)
     : sciezka_(katalogKonfiguracji + QStringLiteral("/autostart/tandorn.desktop")),
@@ -49,18 +49,13 @@ std::optional<QString> ElementLogowania::zarejestruj() {
     if (!QDir().mkpath(info.absolutePath())) {
         return QStringLiteral("cannot create %1").arg(info.absolutePath());
     }
-    // QSaveFile writes through a symbolic link to its target; a link put in
-    // our place is replaced, never followed.
+    // The atomic write goes through a symbolic link to its target; a link put
+    // in our place is replaced, never followed.
     if (info.isSymLink() && !QFile::remove(sciezka_)) {
         return QStringLiteral("cannot replace the link %1").arg(sciezka_);
     }
-    QSaveFile plik(sciezka_);
-    if (!plik.open(QIODevice::WriteOnly)) {
-        return plik.errorString();
-    }
-    plik.write(tresc(program_));
-    if (!plik.commit()) {
-        return plik.errorString();
+    if (const auto blad = platforma::zapiszAtomowo(sciezka_, tresc(program_))) {
+        return blad->opis();
     }
     return std::nullopt;
 }

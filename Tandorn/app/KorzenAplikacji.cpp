@@ -8,7 +8,7 @@ KorzenAplikacji::KorzenAplikacji()
     : KorzenAplikacji(std::make_unique<PlatformaLinux>(),
                       platforma::MagazynUstawien::sciezkaStandardowa()) {
     sygnaly_ = std::make_unique<platforma::SygnalyZakonczenia>([this](int) {
-        magazyn_.zapiszTeraz();
+        magazyn_.zapiszPrzedZakonczeniem();
         QCoreApplication::quit();
     });
 }

@@ -4,6 +4,7 @@
 #include "Tandorn/platform/KatalogiXdg.h"
 #include "Tandorn/platform/KonwersjeWartosci.h"
 #include "Tandorn/platform/WartosciJson.h"
+#include "Tandorn/platform/ZapisAtomowy.h"
 #include "Tandorn/platform/Zegar.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,9 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
-#include <QTimer>
+#include <QSet>
+
+#include <algorithm>
 
 namespace platforma {
 
@@ -23,17 +25,29 @@ struct MagazynUstawien::Dane {
     // The document exactly as it is (or will be) on disk.
     QJsonObject dokument;
     // Set when an unreadable file could not be moved aside: writing would
-    // destroy it, so changes then stay in memory (and each write says so).
+    // destroy it, so changes then stay in memory and every write fails.
     bool zapisWstrzymany = false;
-    // Changes not yet on disk; the timer writes them.
+    // Changes not yet on disk; zapisWTle writes them.
     bool brudny = false;
-    QTimer zapisWTle;
+    OpoznionaPraca zapisWTle;
+    // zapisWTle waits out a back-off after a failure (not a change's delay).
+    bool czekaPonowienie = false;
+    // The back-off before the next retry.
+    double ponowienie = pierwszePonowienie;
+    // The lines logged since the last good write: each failure once.
+    QSet<QString> zgloszone;
+    QMetaObject::Connection przyZakonczeniu;
     int zapisy = 0;
 
     void wczytaj();
     void odlozNieczytelny(const QString& powod);
     void zmieniony();
-    void zapisz();
+    void zaplanuj(double sekundy, bool poPorazce);
+    // Writes the pending changes; the reason when they are still pending.
+    std::optional<QString> zapisz();
+    void zapiszWTle();
+    void zapiszNaKoniec();
+    void zglos(const QString& linia);
 };
 
 namespace {
@@ -71,8 +85,16 @@ void MagazynUstawien::Dane::wczytaj() {
         odlozNieczytelny(plik.errorString());
         return;
     }
+    // The size is checked before reading and the read is bounded too (the file
+    // may grow in between), so an oversized file is never loaded whole.
+    const QByteArray tresc =
+        plik.size() > najwiekszyPlik ? QByteArray() : plik.read(najwiekszyPlik + 1);
+    if (plik.size() > najwiekszyPlik || tresc.size() > najwiekszyPlik) {
+        odlozNieczytelny(QStringLiteral("larger than %1 bytes").arg(najwiekszyPlik));
+        return;
+    }
     QJsonParseError blad{};
-    const QJsonDocument json = QJsonDocument::fromJson(plik.readAll(), &blad);
+    const QJsonDocument json = QJsonDocument::fromJson(tresc, &blad);
     if (blad.error != QJsonParseError::NoError) {
         odlozNieczytelny(blad.errorString());
         return;
@@ -101,32 +123,62 @@ void MagazynUstawien::Dane::odlozNieczytelny(const QString& powod) {
 void MagazynUstawien::Dane::zmieniony() {
     brudny = true;
     // Started by the first change only: a steady stream of changes is still
-    // written every opoznienieZapisu.
-    if (!zapisWTle.isActive()) {
-        zapisWTle.start();
+    // written every opoznienieZapisu. A change cuts a back-off short.
+    if (!zapisWTle.czeka() || czekaPonowienie) {
+        zaplanuj(opoznienieZapisu / 1000.0, false);
     }
 }
 
-void MagazynUstawien::Dane::zapisz() {
-    zapisWTle.stop();
+void MagazynUstawien::Dane::zaplanuj(double sekundy, bool poPorazce) {
+    czekaPonowienie = poPorazce;
+    zapisWTle.zaplanuj(sekundy, [this] { zapiszWTle(); });
+}
+
+void MagazynUstawien::Dane::zglos(const QString& linia) {
+    if (!zgloszone.contains(linia)) {
+        zgloszone.insert(linia);
+        loguj(linia);
+    }
+}
+
+std::optional<QString> MagazynUstawien::Dane::zapisz() {
+    zapisWTle.anuluj();
+    czekaPonowienie = false;
     if (!brudny) {
-        return;
+        return std::nullopt;
+    }
+    ++zapisy;
+    if (zapisWstrzymany) {
+        return QStringLiteral("%1 jest nieczytelny i zostaje nietknięty").arg(sciezka);
+    }
+    const auto blad =
+        zapiszAtomowo(sciezka, QJsonDocument(dokument).toJson(QJsonDocument::Indented));
+    if (blad) {
+        return blad->opis();
     }
     brudny = false;
-    if (zapisWstrzymany) {
-        loguj(QStringLiteral("Tandorn: ustawienia nie zapisane: %1 jest nieczytelny").arg(sciezka));
+    zgloszone.clear();
+    ponowienie = pierwszePonowienie;
+    return std::nullopt;
+}
+
+void MagazynUstawien::Dane::zapiszWTle() {
+    const auto powod = zapisz();
+    if (!powod) {
         return;
     }
-    QDir().mkpath(QFileInfo(sciezka).absolutePath());
-    // QSaveFile writes a temporary file beside the target and renames it over
-    // the target only after everything is flushed, so a crash leaves either the
-    // old or the new document, never half of one.
-    QSaveFile plik(sciezka);
-    const QByteArray tresc = QJsonDocument(dokument).toJson(QJsonDocument::Indented);
-    ++zapisy;
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(tresc) != tresc.size() || !plik.commit()) {
-        loguj(QStringLiteral("Tandorn: nie udało się zapisać ustawień do %1: %2")
-                  .arg(sciezka, plik.errorString()));
+    zglos(QStringLiteral("Tandorn: nie udało się zapisać ustawień do %1 (%2); zmiany czekają na "
+                         "ponowny zapis")
+              .arg(sciezka, *powod));
+    zaplanuj(ponowienie, true);
+    ponowienie = std::min(ponowienie * 2, ostatniePonowienie);
+}
+
+void MagazynUstawien::Dane::zapiszNaKoniec() {
+    if (const auto powod = zapisz()) {
+        zglos(QStringLiteral("Tandorn: ustawienia nie zapisane przed zakończeniem do %1 (%2); "
+                             "zmiany od ostatniego zapisu przepadają")
+                  .arg(sciezka, *powod));
     }
 }
 
@@ -135,24 +187,30 @@ MagazynUstawien::MagazynUstawien(QString sciezkaPliku, const Zegar& zegar)
     d_->sciezka = std::move(sciezkaPliku);
     d_->zegar = &zegar;
     d_->wczytaj();
-    d_->zapisWTle.setSingleShot(true);
-    d_->zapisWTle.setInterval(opoznienieZapisu);
     Dane* d = d_.get();
-    QObject::connect(&d_->zapisWTle, &QTimer::timeout, [d] { d->zapisz(); });
     // An orderly quit writes before the event loop ends, even when the store
     // itself outlives the loop.
     if (auto* aplikacja = QCoreApplication::instance()) {
-        QObject::connect(aplikacja, &QCoreApplication::aboutToQuit, &d_->zapisWTle,
-                         [d] { d->zapisz(); });
+        d_->przyZakonczeniu = QObject::connect(aplikacja, &QCoreApplication::aboutToQuit,
+                                               [d] { d->zapiszNaKoniec(); });
     }
 }
 
 MagazynUstawien::~MagazynUstawien() {
-    zapiszTeraz();
+    QObject::disconnect(d_->przyZakonczeniu);
+    zapiszPrzedZakonczeniem();
 }
 
 void MagazynUstawien::zapiszTeraz() {
-    d_->zapisz();
+    d_->zapiszWTle();
+}
+
+void MagazynUstawien::zapiszPrzedZakonczeniem() {
+    d_->zapiszNaKoniec();
+}
+
+OpoznionaPraca& MagazynUstawien::zapisWTle() {
+    return d_->zapisWTle;
 }
 
 bool MagazynUstawien::czekaNaZapis() const {

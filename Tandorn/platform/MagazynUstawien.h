@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tandorn/platform/OpoznionaPraca.h"
 #include "Tandorn/platform/Zegar.h"
 
 #include <QByteArray>
@@ -23,12 +24,19 @@
 // starts a short timer (opoznienieZapisu) and one write then takes every
 // change made meanwhile. The store also writes when the application is about
 // to quit, when it is destroyed and when asked to (zapiszTeraz). Each write is
-// atomic (temporary file, flush, rename), so a killed process loses at most
-// the changes of the last half second, never the file; a failed write is
-// logged.
+// atomic (zapiszAtomowo), so a killed process loses at most the changes of the
+// last half second, never the file.
+//
+// A write that fails (a full disk, a quota, a read-only file or folder, a file
+// size limit) leaves the file as it was and keeps the changes pending: they are
+// tried again after a back-off (pierwszePonowienie, doubling up to
+// ostatniePonowienie), half a second after any later change, and once more at
+// quit. The log gets one line per distinct reason until a write succeeds, and
+// one line when the changes are lost at quit.
+//
 // Dates and data are tagged in the file so their types survive a restart.
-// A file that cannot be parsed is renamed aside (kept) with one log line and
-// the store starts empty. Main thread only.
+// A file that cannot be parsed, or one larger than najwiekszyPlik, is renamed
+// aside (kept) with one log line and the store starts empty. Main thread only.
 namespace platforma {
 
 class MagazynUstawien {
@@ -68,12 +76,29 @@ public:
 
     // How long a change waits for others before they are written together.
     static constexpr int opoznienieZapisu = 500; // ms
-    // Writes now if anything is unwritten (quit, a termination signal).
+    // The first retry after a failed write; each failure doubles the wait, up
+    // to the last.
+    static constexpr double pierwszePonowienie = 0.5;  // s
+    static constexpr double ostatniePonowienie = 30.0; // s
+    // The largest file read. Real documents are a few kilobytes (every key,
+    // every option of every style overridden: under 10 KB); a file above this bound
+    // is not one this program wrote, and keeping it would mean holding and
+    // rewriting all of it on every change.
+    static constexpr qint64 najwiekszyPlik = 1024 * 1024; // bytes
+
+    // Writes now if anything is unwritten.
     void zapiszTeraz();
+    // The last write before the process ends (quit, a termination signal): as
+    // zapiszTeraz, but a failure is logged as changes lost and not retried.
+    void zapiszPrzedZakonczeniem();
     // A change is waiting for its write.
     bool czekaNaZapis() const;
-    // Writes to the file so far (each one a whole, synced document).
+    // Attempts to write the file so far (each one a whole, synced document or
+    // nothing).
     int liczbaZapisow() const;
+    // The pending write: the write-behind after a change, or the retry after a
+    // failed write. Tests read its delay and run it at once instead of waiting.
+    OpoznionaPraca& zapisWTle();
 
 private:
     struct Dane;

@@ -15,6 +15,7 @@ constexpr std::array<int, 3> kSygnaly{SIGTERM, SIGINT, SIGHUP};
 std::atomic<int> gRura{-1};
 std::array<std::atomic<bool>, 3> gCzeka{};
 std::array<struct sigaction, 3> gPoprzednie{};
+struct sigaction gPoprzedniXfsz {};
 
 int indeks(int sygnal) {
     for (std::size_t i = 0; i < kSygnaly.size(); ++i) {
@@ -63,6 +64,10 @@ SygnalyZakonczenia::SygnalyZakonczenia(std::function<void(int)> reakcja)
         gCzeka[i].store(false);
         ::sigaction(kSygnaly[i], &sa, &gPoprzednie[i]);
     }
+    struct sigaction ignoruj {};
+    ignoruj.sa_handler = SIG_IGN;
+    sigemptyset(&ignoruj.sa_mask);
+    ::sigaction(SIGXFSZ, &ignoruj, &gPoprzedniXfsz);
 }
 
 SygnalyZakonczenia::~SygnalyZakonczenia() {
@@ -72,6 +77,7 @@ SygnalyZakonczenia::~SygnalyZakonczenia() {
     for (std::size_t i = 0; i < kSygnaly.size(); ++i) {
         ::sigaction(kSygnaly[i], &gPoprzednie[i], nullptr);
     }
+    ::sigaction(SIGXFSZ, &gPoprzedniXfsz, nullptr);
     gRura.store(-1);
     czytnik_.reset();
     ::close(rura_[0]);

@@ -13,6 +13,10 @@
 // second signal of the same kind while the first is still unanswered ends the
 // process the default way (a hung application can still be stopped).
 //
+// SIGXFSZ, which would end the process when a write passes the file size
+// limit (RLIMIT_FSIZE), is ignored meanwhile: the write then fails with EFBIG
+// and the writer keeps what it had, as after a full disk.
+//
 // Signal dispositions are process-wide: make at most one, on the main thread
 // (the composition root does); its destructor restores the previous ones.
 namespace platforma {

@@ -1,4 +1,5 @@
 #include "Tandorn/app/ElementLogowania.h"
+#include "tests/support/MalyTmpfs.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -121,6 +124,22 @@ TEST_F(LogowanieTest, FailuresAreDescribed) {
     ASSERT_TRUE(blad.has_value());
     EXPECT_FALSE(blad->isEmpty());
     EXPECT_FALSE(e.wlaczony());
+}
+
+TEST(LogowanieNaPelnymDysku, AFailedWriteLeavesNoEntry) {
+    MalyTmpfs fs;
+    if (!fs.zamontowany()) {
+        GTEST_SKIP() << fs.blad().toStdString();
+    }
+    ElementLogowania e(fs.sciezka(QStringLiteral("config")), QStringLiteral("/usr/bin/tandorn"));
+    QDir().mkpath(QFileInfo(e.sciezka()).absolutePath());
+    fs.wypelnij();
+    const auto blad = e.zarejestruj();
+    ASSERT_TRUE(blad.has_value());
+    EXPECT_TRUE(blad->contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << blad->toStdString();
+    EXPECT_FALSE(QFileInfo::exists(e.sciezka())) << "no empty entry that reads as switched on";
+    EXPECT_TRUE(QDir(QFileInfo(e.sciezka()).absolutePath()).isEmpty());
 }
 
 TEST_F(LogowanieTest, OtherAutostartFilesAreLeftAlone) {

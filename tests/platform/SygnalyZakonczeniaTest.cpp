@@ -35,8 +35,8 @@ TEST(SygnalyZakonczenia, EachTerminationSignalReachesTheMainThread) {
         ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return odebrane.size() == 4; }, 5000));
     }
-    // The previous dispositions are back.
-    for (int s : {SIGTERM, SIGINT, SIGHUP}) {
+    // The previous dispositions are back (SIGXFSZ was ignored meanwhile).
+    for (int s : {SIGTERM, SIGINT, SIGHUP, SIGXFSZ}) {
         EXPECT_TRUE(domyslnaObsluga(s)) << s;
     }
 }
