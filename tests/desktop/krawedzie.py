@@ -45,12 +45,11 @@ def prawy_w_trakcie_zmiany_rozmiaru(krok):
     krok.assertEqual(krok.ramka(okno), po, "plain moves went on resizing")
     krok.assertFalse(krok.menu())
 
-    # Away from the widget it dims again: its title grows darker.
+    # Away from the widget it dims again: the desktop shows through its title's place.
     tytul = krok.elementy(okno)[0]["tytul"]
-    jasny = wytnij(krok.env, *tytul)
+    pelny = wytnij(krok.env, *tytul)
     pulpit.xdotool("mousemove", "--sync", 5, pulpit.rozmiar[1] - 5)
     time.sleep(1.8)
-    ciemny = wytnij(krok.env, *tytul)
+    przygaszony = wytnij(krok.env, *tytul)
     krok.zrzut("prawy-w-trakcie-przygaszony")
-    krok.assertLess(sum(ciemny.srednia()), sum(jasny.srednia()) - 10,
-                    "the widget did not dim after the resize")
+    krok.assertGreater(pelny.roznica(przygaszony), 10, "the widget did not dim after the resize")
