@@ -75,6 +75,23 @@ QImage czescBezKopii(const QImage& obraz, const QRectF& czesc) {
                   y1 - y0, obraz.bytesPerLine(), obraz.format());
 }
 
+// The pixels of `r` with a border of one pixel around them that repeats their edge pixels
+// (for the two 32-bit formats the view keeps its pictures in).
+QImage zObrzezem(const QImage& obraz, const QRect& r) {
+    const int w = r.width();
+    const int h = r.height();
+    QImage wynik(w + 2, h + 2, obraz.format());
+    for (int y = 0; y < h + 2; ++y) {
+        const auto* z = reinterpret_cast<const quint32*>(
+            obraz.constScanLine(r.top() + std::clamp(y - 1, 0, h - 1)));
+        auto* d = reinterpret_cast<quint32*>(wynik.scanLine(y));
+        for (int x = 0; x < w + 2; ++x) {
+            d[x] = z[r.left() + std::clamp(x - 1, 0, w - 1)];
+        }
+    }
+    return wynik;
+}
+
 } // namespace
 
 void WidokObrazu::rysuj(QPainter& p, double dpr) const {
@@ -98,7 +115,7 @@ void WidokObrazu::rysuj(QPainter& p, double dpr) const {
     // shape costs what the frame's own pixels cost: cropped first, then scaled.
     const QSizeF piksele = g.size() * dpr;
     QRectF czesc = wycinek(QSizeF(obraz_.size()), piksele);
-    QImage zrodlo = obraz_;
+    QImage zrodlo;
     if (czesc.width() > piksele.width() || czesc.height() > piksele.height()) {
         // Made smaller: averaged over its pixels into exactly the frame's pixels.
         const QSize cel(std::max(1, static_cast<int>(std::ceil(piksele.width()))),
@@ -106,9 +123,14 @@ void WidokObrazu::rysuj(QPainter& p, double dpr) const {
         zrodlo = czescBezKopii(obraz_, czesc)
                      .scaled(cel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         czesc = QRectF(QPointF(0, 0), piksele);
+    } else {
+        // Made larger, the painter samples between the part's own pixels; its edge pixels
+        // are repeated once around it, so the brush's tiling never shows at the frame's edge.
+        const QRect r = czesc.toAlignedRect() & obraz_.rect();
+        zrodlo = zObrzezem(obraz_, r);
+        czesc.translate(1 - r.left(), 1 - r.top());
     }
-    // Made larger, the painter samples the picture itself between its pixels. The picture
-    // is the brush of the rounded rectangle, so the corners are smooth.
+    // The picture is the brush of the rounded rectangle, so the corners are smooth.
     QBrush pedzel(zrodlo);
     QTransform t;
     t.translate(g.left(), g.top());

@@ -37,6 +37,7 @@ TEST(PamiecOkladki, KazdyKsztaltKosztujeNajwyzejPikseleRamki) {
     };
     const QColor czerwony(220, 30, 40);
     const double bok = 400;
+    pomoc::Arkusz arkusz;
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(testing::Message() << p.w << "x" << p.h << " at " << p.dpr << "x");
         WidokObrazu w;
@@ -60,7 +61,11 @@ TEST(PamiecOkladki, KazdyKsztaltKosztujeNajwyzejPikseleRamki) {
         EXPECT_LE(pomiar.razem, 2 * bajtyRamki + 256 * 1024);
         // The middle of the picture is what fills the middle of the frame.
         EXPECT_EQ(pomoc::piksel(cel, bok / 2, bok / 2), czerwony);
+        QImage maly = cel.scaled(QSize(100, 100), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        maly.setDevicePixelRatio(1);
+        arkusz.dodaj(QStringLiteral("%1x%2 at %3x").arg(p.w).arg(p.h).arg(p.dpr), maly);
     }
+    arkusz.zapisz(QStringLiteral("okladki-ksztalty"), 6);
 }
 
 } // namespace
