@@ -35,7 +35,8 @@ struct Scena {
     QWidget okno{nullptr, Qt::FramelessWindowHint};
     widzet::WidokWidzetu* widok = nullptr;
 
-    Scena(int W, int H) {
+    // `bokOkladki`: the side of the square cover the player hands out; 0 for none.
+    Scena(int W, int H, int bokOkladki = 300) {
         odpowiedzi::Utwor u;
         u.tytul = QStringLiteral("Harvest Moon");
         u.wykonawca = QStringLiteral("Neil Young");
@@ -50,9 +51,9 @@ struct Scena {
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         }
         QApplication::processEvents();
-        QImage okladka(300, 300, QImage::Format_RGB32);
+        QImage okladka(bokOkladki, bokOkladki, QImage::Format_RGB32);
         okladka.fill(QColor(0xC0, 0x50, 0x60));
-        if (!uslugi.pobieracz.zadania.empty()) {
+        if (bokOkladki > 0 && !uslugi.pobieracz.zadania.empty()) {
             uslugi.pobieracz.odpowiedz(0, okladka);
         }
         okno.setGeometry(100, 100, W, H);
@@ -139,6 +140,28 @@ BENCHMARK(BM_PrzerysowanieWOknie)
     ->Args({520, 180})
     ->Args({1000, 520})
     ->Unit(benchmark::kMicrosecond);
+
+// One step of a live resize in the full layout: the window one point wider or narrower,
+// laid out and repainted, without a cover and with a 1024-pixel one (the largest a download
+// keeps). Goal: with the cover no more than about twice the step without.
+void BM_KrokZmianyRozmiaru(benchmark::State& state) {
+    const int bok = static_cast<int>(state.range(0));
+    Scena s(1000, 520, bok);
+    if (bok > 0 && !s.stan.okladka()) {
+        state.SkipWithError("no cover");
+        return;
+    }
+    s.okno.setAttribute(Qt::WA_NoSystemBackground);
+    s.okno.show();
+    QApplication::processEvents();
+    int krok = 0;
+    for (auto _ : state) {
+        s.okno.resize(1000 + krok % 40, 520 + krok % 20);
+        s.widok->repaint();
+        ++krok;
+    }
+}
+BENCHMARK(BM_KrokZmianyRozmiaru)->Arg(0)->Arg(1024)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "Tandorn/widget/PrzyciskPodpowiedzi.h"
 #include "Tandorn/widget/PrzyciskWidzetu.h"
 #include "Tandorn/widget/Suwak.h"
+#include "Tandorn/widget/TekstEtykiety.h"
 
 #include <QAccessibleWidget>
 
@@ -69,7 +70,24 @@ private:
     int procent() const { return wartoscDostepna(static_cast<Suwak*>(widget())->wartosc()); }
 };
 
+// A passive text: read as static text whose name is the text shown, one line as drawn.
+class DostepnaEtykieta : public QAccessibleWidget {
+public:
+    explicit DostepnaEtykieta(Etykieta* etykieta)
+        : QAccessibleWidget(etykieta, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text rodzaj) const override {
+        if (rodzaj == QAccessible::Name) {
+            return tekstDoRysowania(static_cast<Etykieta*>(widget())->tekst(), false);
+        }
+        return QAccessibleWidget::text(rodzaj);
+    }
+};
+
 QAccessibleInterface* fabryka(const QString& klasa, QObject* obiekt) {
+    if (klasa == QLatin1String(Etykieta::staticMetaObject.className())) {
+        return new DostepnaEtykieta(static_cast<Etykieta*>(obiekt));
+    }
     if (klasa == QLatin1String(PrzyciskWidzetu::staticMetaObject.className())) {
         return new DostepnyPrzycisk<PrzyciskWidzetu>(static_cast<PrzyciskWidzetu*>(obiekt));
     }

@@ -19,6 +19,25 @@ QImage zaslonieteTlo(const QImage& tlo) {
     return wynik;
 }
 
+bool kryjacy(const QImage& obraz) {
+    if (obraz.isNull()) {
+        return false;
+    }
+    if (!obraz.hasAlphaChannel()) {
+        return true;
+    }
+    const QImage argb = obraz.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* linia = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(linia[x]) != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 IkonaSymbolu::IkonaSymbolu(const QString& symbol, double punkty, const QColor& barwa,
                            QWidget* rodzic)
     : QWidget(rodzic), symbol_(symbol), punkty_(punkty), barwa_(barwa) {

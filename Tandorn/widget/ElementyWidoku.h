@@ -14,6 +14,9 @@ namespace widzet {
 // widget on every repaint; a null picture stays null.
 QImage zaslonieteTlo(const QImage& tlo);
 
+// Every pixel of the picture is opaque (a null picture is not).
+bool kryjacy(const QImage& obraz);
+
 // One symbol image, centred in the widget's rectangle; painted with the widget's dimming
 // opacity and transparent for the mouse.
 class IkonaSymbolu : public QWidget {

@@ -1,7 +1,10 @@
 #include "Tandorn/widget/Etykieta.h"
 
+#include "Tandorn/widget/Dostepnosc.h"
 #include "Tandorn/widget/Krycie.h"
+#include "Tandorn/widget/TekstEtykiety.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -22,6 +25,7 @@ QFont czcionkaSystemu(double punkty, QFont::Weight waga) {
 }
 
 Etykieta::Etykieta(QWidget* rodzic) : KontrolkaWidzetu(rodzic) {
+    zainstalujDostepnosc();
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -31,6 +35,10 @@ void Etykieta::setTekst(const QString& tekst) {
     }
     tekst_ = tekst;
     odswiez();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent zdarzenie(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&zdarzenie);
+    }
 }
 
 void Etykieta::setBarwa(const QColor& barwa) {
@@ -78,18 +86,19 @@ QList<Etykieta::Linia> Etykieta::ulozLinie(double szerokosc) const {
     const QFontMetricsF miary(font());
     const double wysokoscLinii = miary.lineSpacing();
     // One line ending in "…" when the rest does not fit.
-    const auto ostatnia = [&](QString tekst, double y) {
-        tekst.replace(u'\n', u' ');
+    const auto ostatnia = [&](const QString& tekst, double y) {
         const QString skrocony = miary.elidedText(tekst, Qt::ElideRight, szerokosc);
         linie.append({skrocony, y, miary.horizontalAdvance(skrocony)});
     };
-    if (!zawijanie_ || maksLinii_ == 1) {
-        ostatnia(tekst_, 0);
+    const bool wieleLinii = zawijanie_ && maksLinii_ > 1;
+    // Only the beginning of a long text can be seen; only that much is measured.
+    const QString tekst = tekstDoRysowania(
+        poczatekTekstu(tekst_, znakiDlaLinii(szerokosc, wieleLinii ? maksLinii_ : 1)), wieleLinii);
+    if (!wieleLinii) {
+        ostatnia(tekst, 0);
         return linie;
     }
-    QString akapity = tekst_;
-    akapity.replace(u'\n', QChar::LineSeparator);
-    QTextLayout uklad(akapity, font());
+    QTextLayout uklad(tekst, font());
     QTextOption opcje;
     opcje.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     uklad.setTextOption(opcje);
@@ -102,16 +111,23 @@ QList<Etykieta::Linia> Etykieta::ulozLinie(double szerokosc) const {
         linia.setLineWidth(szerokosc);
         const double y = i * wysokoscLinii;
         const int koniec = linia.textStart() + linia.textLength();
-        if (i == maksLinii_ - 1 && koniec < akapity.size()) {
-            ostatnia(akapity.mid(linia.textStart()).replace(QChar::LineSeparator, u' '), y);
+        if (i == maksLinii_ - 1 && koniec < tekst.size()) {
+            // The last line shows what remains of its paragraph; a paragraph cut off after
+            // it (a hard break) is marked as the overlong line is.
+            QString reszta = tekst.mid(linia.textStart());
+            const qsizetype lamanie = reszta.indexOf(QChar::LineSeparator);
+            if (lamanie >= 0) {
+                reszta = reszta.left(lamanie).trimmed() + QChar(0x2026);
+            }
+            ostatnia(reszta, y);
             break;
         }
-        QString tekst = akapity.mid(linia.textStart(), linia.textLength());
-        while (!tekst.isEmpty() &&
-               (tekst.back().isSpace() || tekst.back() == QChar::LineSeparator)) {
-            tekst.chop(1);
+        QString wiersz = tekst.mid(linia.textStart(), linia.textLength());
+        while (!wiersz.isEmpty() &&
+               (wiersz.back().isSpace() || wiersz.back() == QChar::LineSeparator)) {
+            wiersz.chop(1);
         }
-        linie.append({tekst, y, miary.horizontalAdvance(tekst)});
+        linie.append({wiersz, y, miary.horizontalAdvance(wiersz)});
     }
     uklad.endLayout();
     return linie;

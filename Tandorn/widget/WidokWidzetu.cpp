@@ -59,6 +59,7 @@ WidokWidzetu::WidokWidzetu(Stan& stan, const QRectF& ramka, QWidget* rodzic)
     // Back to front.
     tloOkladki_ = new WidokObrazu(this);
     tloOkladki_->setPromien(promienWidzetu);
+    tloOkladki_->setBarwaTla(Qt::transparent);
     okladka_ = new WidokObrazu(this);
     tytul_ = new Etykieta(this);
     wykonawca_ = new Etykieta(this);
@@ -91,6 +92,7 @@ WidokWidzetu::WidokWidzetu(Stan& stan, const QRectF& ramka, QWidget* rodzic)
     connect(&zegarAnimacji_, &QTimer::timeout, this, [this] { klatkaAnimacji(); });
 
     podlaczAkcje();
+    sledzDzieci();
 
     // Announcements come before the values change: read them on a later turn.
     connect(&stan_, &Stan::objectWillChange, this, [this] { zaplanujOdswiezenie(); });
@@ -191,6 +193,8 @@ void WidokWidzetu::akcjaPodpowiedzi() {
 bool WidokWidzetu::eventFilter(QObject* obiekt, QEvent* e) {
     if (obiekt == parentWidget() && e->type() == QEvent::Resize) {
         setGeometry(parentWidget()->rect());
+    } else if (obiekt->isWidgetType()) {
+        ruchNadDzieckiem(static_cast<QWidget*>(obiekt), e);
     }
     return QWidget::eventFilter(obiekt, e);
 }
@@ -206,8 +210,8 @@ QWidget* WidokWidzetu::ikonaGlosu() const {
 
 void WidokWidzetu::paintEvent(QPaintEvent*) {
     const double a = krycie();
-    // Under an undimmed cover background nothing of this one would show.
-    if (!tloOkladki_->isHidden() && a >= 1) {
+    // Under an undimmed opaque cover background nothing of this one would show.
+    if (!tloOkladki_->isHidden() && a >= 1 && tloKryje_) {
         return;
     }
     QPainter p(this);

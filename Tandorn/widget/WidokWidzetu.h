@@ -135,11 +135,15 @@ private:
     void wejscie();
     void wyjscie();
     void poWyjsciu();
+    // The cursor and the highlighted corner for a point of the view.
+    void wskazanie(QPointF punkt);
+    void sledzDzieci();
+    void ruchNadDzieckiem(QWidget* dziecko, QEvent* e);
     void zacznijZmianeRozmiaru(const Strefa& z, QPointF punktEkranu);
     // A left press on the body becomes a move once the pointer has left the drag distance.
     void zacznijPrzesuwanie(QPointF punktEkranu);
     void krokZmianyRozmiaru(QPointF punktEkranu);
-    void koniecZmianyRozmiaru();
+    void koniecZmianyRozmiaru(QPointF punktEkranu);
     void ustawRamkeOkna(const QRectF& ramkaQt, bool animuj);
     // One frame of the running animations (the fade, the window's resize).
     void klatkaAnimacji();
@@ -172,6 +176,7 @@ private:
     // The state's blurred background (its cache key) and the same under the veil.
     qint64 kluczTla_ = 0;
     QImage zaslonieteTlo_;
+    bool tloKryje_ = false; // no pixel of it lets the view's own background through
     DlawikGlosnosci dlawik_;
     bool odswiezenieZaplanowane_ = false;
     bool ukladZamowiony_ = false;

@@ -123,7 +123,13 @@ void WidokWidzetu::poWyjsciu() {
 
 void WidokWidzetu::mouseMoveEvent(QMouseEvent* e) {
     if (przeciaganie_) {
-        krokZmianyRozmiaru(e->globalPosition());
+        // A release lost on the way (another program took the pointer) ends the resize at
+        // the first move without the button.
+        if (e->buttons() & Qt::LeftButton) {
+            krokZmianyRozmiaru(e->globalPosition());
+        } else {
+            koniecZmianyRozmiaru(e->globalPosition());
+        }
         return;
     }
     if (nacisniecie_) {
@@ -138,12 +144,39 @@ void WidokWidzetu::mouseMoveEvent(QMouseEvent* e) {
     if (nacisniecie_) {
         return;
     }
-    const auto z = strefa(e->position(), size());
+    wskazanie(e->position());
+}
+
+void WidokWidzetu::wskazanie(QPointF punkt) {
+    const auto z = strefa(punkt, size());
     setCursor(kursor(z));
     uchwyty_->setAktywny(aktywnyRog(z));
 }
 
+void WidokWidzetu::sledzDzieci() {
+    // Moves over a child reach only that child; the view watches them for its zones. A
+    // child needs tracking to be told of moves without a button.
+    for (QWidget* dziecko : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!dziecko->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+            dziecko->setMouseTracking(true);
+            dziecko->installEventFilter(this);
+        }
+    }
+}
+
+void WidokWidzetu::ruchNadDzieckiem(QWidget* dziecko, QEvent* e) {
+    if (e->type() != QEvent::MouseMove || dziecko->parentWidget() != this || przeciaganie_ ||
+        nacisniecie_ || przesuwanie_) {
+        return;
+    }
+    wskazanie(dziecko->mapToParent(static_cast<QMouseEvent*>(e)->position()));
+}
+
 void WidokWidzetu::mousePressEvent(QMouseEvent* e) {
+    // A resize holds the mouse until the left button goes up: no other press acts.
+    if (przeciaganie_) {
+        return;
+    }
     if (e->button() == Qt::RightButton) {
         if (menuKontekstowe) {
             if (std::unique_ptr<QMenu> menu = menuKontekstowe()) {
@@ -182,6 +215,9 @@ void WidokWidzetu::zacznijPrzesuwanie(QPointF punktEkranu) {
 }
 
 void WidokWidzetu::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (przeciaganie_) {
+        return;
+    }
     if (e->button() != Qt::LeftButton) {
         mousePressEvent(e);
         return;
@@ -203,7 +239,7 @@ void WidokWidzetu::mouseReleaseEvent(QMouseEvent* e) {
     przesuwanie_.reset();
     nacisniecie_.reset();
     if (przeciaganie_) {
-        koniecZmianyRozmiaru();
+        koniecZmianyRozmiaru(e->globalPosition());
     }
 }
 
@@ -213,6 +249,9 @@ void WidokWidzetu::zacznijZmianeRozmiaru(const Strefa& z, QPointF punktEkranu) {
         return;
     }
     animacjaRamki_.reset();
+    // Every mouse event of the application comes here until the resize ends, also over the
+    // buttons and outside the window.
+    grabMouse(kursor(z));
     przeciaganie_ = Przeciaganie{z, odwrocOsY(QRectF(w->geometry())), odwrocOsY(punktEkranu),
                                  rozmiarMin(), rozmiarMaks(w->screen())};
     zmianaRozmiaru_ = true;
@@ -227,9 +266,15 @@ void WidokWidzetu::krokZmianyRozmiaru(QPointF punktEkranu) {
     ustawRamkeOkna(odwrocOsY(nowa), false);
 }
 
-void WidokWidzetu::koniecZmianyRozmiaru() {
+void WidokWidzetu::koniecZmianyRozmiaru(QPointF punktEkranu) {
     przeciaganie_.reset();
+    releaseMouse();
     zmianaRozmiaru_ = false;
+    // The grab kept the leaving from the view: a resize ended away from the widget dims it
+    // as leaving does.
+    if (!rect().contains(mapFromGlobal(punktEkranu).toPoint())) {
+        wyjscie();
+    }
     ustawPrzygaszenie(true);
 }
 

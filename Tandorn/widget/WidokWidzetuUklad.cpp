@@ -195,6 +195,7 @@ void WidokWidzetu::odswiezTresc() {
     if (tloStanu.cacheKey() != kluczTla_) {
         kluczTla_ = tloStanu.cacheKey();
         zaslonieteTlo_ = zaslonieteTlo(tloStanu);
+        tloKryje_ = kryjacy(zaslonieteTlo_);
     }
     tloOkladki_->setObraz(zaslonieteTlo_);
     tloOkladki_->setVisible(uklad_.tlo && !tloStanu.isNull());

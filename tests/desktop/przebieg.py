@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ekran import (geometria, nagraj, odtwarzacz_mpris, okna_procesu, plik_ustawien,  # noqa: E402
                    poziom, polecenie_mpris, ujscia, ujscie_wejscia_procesu, wlasciwosc_mpris,
                    wlasciwosc_okna, wytnij)
+from krawedzie import prawy_w_trakcie_zmiany_rozmiaru  # noqa: E402
 from pulpit import Pulpit, czekaj  # noqa: E402
 
 PROGRAM = os.environ.get("TANDORN_PROGRAM", "tandorn")
@@ -336,6 +337,11 @@ class Pulpit1(unittest.TestCase):
         okno = self.widzet_gotowy()
         time.sleep(0.5)
         self.assertEqual(self.ramka(okno), (x3, y3, w3, h3), "the frame was not kept")
+
+    @zablokowany
+    def test_3b_prawy_w_trakcie(self):
+        """A right click during an edge drag: no menu, the drag ends at the left release."""
+        prawy_w_trakcie_zmiany_rozmiaru(self)
 
     def wyjdz(self, okno):
         """Quits from the widget's menu (its last entry); Tandorn's exit status."""

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <limits>
 #include <thread>
 
 using namespace platforma;
@@ -110,6 +111,36 @@ TEST_F(Odczyt, MapujeWlasciwosciNaOdpowiedzSkryptu) {
          {{"mpris:length", qulonglong(180'000'000)}},
          zwykly(Rola::music, "6=r:180000")},
         {"no length", Rola::music, {}, {{"mpris:length", brak}}, zwykly(Rola::music, "6=r:0")},
+        {"100 hours is a length",
+         Rola::music,
+         {},
+         {{"mpris:length", qlonglong(360'000'000'000)}},
+         zwykly(Rola::music, "6=r:360000000")},
+        {"past 100 hours: no length",
+         Rola::music,
+         {},
+         {{"mpris:length", qlonglong(360'000'000'001)}},
+         zwykly(Rola::music, "6=r:0")},
+        {"largest signed length: no length",
+         Rola::music,
+         {},
+         {{"mpris:length", std::numeric_limits<qlonglong>::max()}},
+         zwykly(Rola::music, "6=r:0")},
+        {"largest unsigned length: no length",
+         Rola::music,
+         {},
+         {{"mpris:length", std::numeric_limits<qulonglong>::max()}},
+         zwykly(Rola::music, "6=r:0")},
+        {"length not a number",
+         Rola::music,
+         {},
+         {{"mpris:length", std::numeric_limits<double>::quiet_NaN()}},
+         zwykly(Rola::music, "6=r:0")},
+        {"negative length",
+         Rola::music,
+         {},
+         {{"mpris:length", qlonglong(-5'000'000)}},
+         zwykly(Rola::music, "6=r:0")},
         {"no track id", Rola::music, {}, {{"mpris:trackid", brak}}, zwykly(Rola::music, "1=t:")},
         {"one artist as text",
          Rola::music,

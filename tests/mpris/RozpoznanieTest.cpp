@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <sys/stat.h>
 
 using namespace platforma::mpris;
@@ -193,6 +195,42 @@ TEST(OdpowiedzOdczytu, BrakujaceWlasciwosciDajaWartosciDomyslne) {
     const auto bezMetadanych = odpowiedzOdczytu(
         Rola::spotify, {{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")}});
     EXPECT_EQ(bezMetadanych.numerBledu, std::optional<int>(platforma::bladBrakObiektu));
+}
+
+// Shuffle and LoopStatus as players should never send them: of another D-Bus type or with
+// a value the protocol does not name. Each reads as off, as a missing one does.
+TEST(OdpowiedzOdczytu, LosowoIPowtarzanieInnegoTypuToWylaczone) {
+    struct Przypadek {
+        const char* nazwa;
+        const char* klucz;
+        QVariant wartosc;
+        bool wlaczone;
+    };
+    const Przypadek przypadki[] = {
+        {"shuffle true", "Shuffle", true, true},
+        {"shuffle false", "Shuffle", false, false},
+        {"shuffle as NaN", "Shuffle", std::numeric_limits<double>::quiet_NaN(), false},
+        {"shuffle as int32 1", "Shuffle", 1, false},
+        {"shuffle as text", "Shuffle", QStringLiteral("true"), false},
+        {"loop Track", "LoopStatus", QStringLiteral("Track"), true},
+        {"loop Playlist", "LoopStatus", QStringLiteral("Playlist"), true},
+        {"loop None", "LoopStatus", QStringLiteral("None"), false},
+        {"loop as int32", "LoopStatus", 2, false},
+        {"loop as unknown text", "LoopStatus", QStringLiteral("Forever"), false},
+        {"loop as Boolean", "LoopStatus", true, false},
+    };
+    const QVariantMap metadane{{QStringLiteral("xesam:title"), QStringLiteral("T")}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const QString klucz = QString::fromLatin1(p.klucz);
+        const auto wynik = odpowiedzOdczytu(
+            Rola::music, {{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")},
+                          {QStringLiteral("Metadata"), metadane},
+                          {klucz, p.wartosc}});
+        ASSERT_TRUE(wynik.odpowiedz);
+        const int pozycja = klucz == QLatin1String("Shuffle") ? 9 : 10;
+        EXPECT_EQ(wynik.odpowiedz->descriptorAtIndex(pozycja)->booleanValue(), p.wlaczone);
+    }
 }
 
 TEST(NumerBledu, BledyBusaNaNumerySkryptow) {

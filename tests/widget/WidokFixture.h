@@ -70,6 +70,16 @@ protected:
         return *widok;
     }
 
+    // The usual scene of the pointer tests: a reading, the view at 520 x 180 in a window
+    // shown at 400, 300, its first fade over.
+    void pokazUtwor() {
+        zOdczytem();
+        zbuduj(520, 180);
+        okno->move(400, 300);
+        okno->show();
+        dokonczAnimacje();
+    }
+
     // Waits for the view's queued refresh and the layout it asks for.
     void przetworz() {
         for (int i = 0; i < 3; ++i) {

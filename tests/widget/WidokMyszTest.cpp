@@ -16,13 +16,7 @@ auto r(const QRect& x) {
 
 class WidokMysz : public WidokTest {
 protected:
-    void SetUp() override {
-        zOdczytem();
-        zbuduj(520, 180);
-        okno->move(400, 300);
-        okno->show();
-        dokonczAnimacje();
-    }
+    void SetUp() override { pokazUtwor(); }
     // One drag of the pointer from a point of the view by (dx, dy) on the screen (y down).
     void przeciagnij(QPointF od, QPointF o) {
         const QPointF globalny = widok->mapToGlobal(od);

@@ -27,20 +27,41 @@ QString wykonawcy(const QVariantMap& metadane) {
     return v.canConvert<QString>() ? v.toString() : QString();
 }
 
-// mpris:length in microseconds, as x, t or whatever number a player chose.
+// mpris:length in microseconds, as x, t or whatever number a player chose. A length that
+// is no number of microseconds a track can have reads as none (0).
 double dlugoscMs(const QVariantMap& metadane) {
     const QVariant v = metadane.value(QStringLiteral("mpris:length"));
+    double us = 0;
     switch (v.metaType().id()) {
     case QMetaType::ULongLong:
-        return static_cast<double>(v.toULongLong()) / 1000.0;
+        us = static_cast<double>(v.toULongLong());
+        break;
     case QMetaType::LongLong:
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Double:
-        return v.toDouble() / 1000.0;
+        us = v.toDouble();
+        break;
     default:
         return 0.0;
     }
+    return std::isfinite(us) && us > 0 && us <= najdluzszyUtworUs ? us / 1000.0 : 0.0;
+}
+
+// A D-Bus Boolean only; any other type reads as off, as a missing property does.
+bool logiczna(const QVariantMap& mapa, const char* klucz) {
+    const QVariant v = mapa.value(QLatin1String(klucz));
+    return v.metaType() == QMetaType::fromType<bool>() && v.toBool();
+}
+
+// Repeat is on for the protocol's "Track" and "Playlist" texts alone.
+bool powtarzanie(const QVariantMap& wlasciwosci) {
+    const QVariant v = wlasciwosci.value(QStringLiteral("LoopStatus"));
+    if (v.metaType() != QMetaType::fromType<QString>()) {
+        return false;
+    }
+    const QString petla = v.toString();
+    return petla == QLatin1String("Track") || petla == QLatin1String("Playlist");
 }
 
 double liczba(const QVariantMap& mapa, const char* klucz, double domyslna) {
@@ -95,8 +116,6 @@ WynikWykonania odpowiedzOdczytu(Rola rola, const QVariantMap& wlasciwosci) {
     }
     const QString id = identyfikatorUtworu(metadane);
     const QString okladka = rola == Rola::spotify ? tekst(metadane, "mpris:artUrl") : QString();
-    const QString petla = tekst(wlasciwosci, "LoopStatus");
-    const bool powtarzaj = !petla.isEmpty() && petla != QLatin1String("None");
     return WynikWykonania::sukces(WartoscSkryptu::lista({
         WartoscSkryptu::tekst(s),
         WartoscSkryptu::tekst(id == brakUtworu ? QString() : id),
@@ -106,8 +125,8 @@ WynikWykonania odpowiedzOdczytu(Rola rola, const QVariantMap& wlasciwosci) {
         WartoscSkryptu::tekst(okladka),
         WartoscSkryptu::rzeczywista(dlugoscMs(metadane)),
         WartoscSkryptu::rzeczywista(liczba(wlasciwosci, "Position", 0.0) / 1e6),
-        WartoscSkryptu::logiczna(wlasciwosci.value(QStringLiteral("Shuffle")).toBool()),
-        WartoscSkryptu::logiczna(powtarzaj),
+        WartoscSkryptu::logiczna(logiczna(wlasciwosci, "Shuffle")),
+        WartoscSkryptu::logiczna(powtarzanie(wlasciwosci)),
         WartoscSkryptu::calkowita(glosnosc(wlasciwosci)),
     }));
 }
