@@ -67,7 +67,9 @@ bool ograniczCzasProcesora(qlonglong najwiecejUs) {
     return setrlimit(RLIMIT_RTTIME, &limit) == 0;
 }
 
-bool zadanie(pid_t tid, int priorytet) {
+} // namespace
+
+bool poprosRealtimeKit(pid_t tid, int priorytet) {
     static std::atomic<int> licznik{0};
     const QString nazwa = QStringLiteral("tandorn-czas-rzeczywisty-%1").arg(licznik.fetch_add(1));
     bool przyznano = false;
@@ -97,12 +99,6 @@ bool zadanie(pid_t tid, int priorytet) {
     return przyznano;
 }
 
-} // namespace
-
-bool poprosRealtimeKit(pid_t tid, int priorytet) {
-    return zadanie(tid, priorytet);
-}
-
 Wynik podniesBiezacyWatek(int priorytet) {
     thread_local bool zrobione = false;
     if (zrobione) {
@@ -115,7 +111,7 @@ Wynik podniesBiezacyWatek(int priorytet) {
         return Wynik::bezposrednio;
     }
     const pid_t tid = gettid();
-    QThreadPool::globalInstance()->start([tid, priorytet] { zadanie(tid, priorytet); });
+    QThreadPool::globalInstance()->start([tid, priorytet] { poprosRealtimeKit(tid, priorytet); });
     return Wynik::brak;
 }
 
