@@ -4,6 +4,8 @@
 #include "Tandorn/platform/GlownyWatek.h"
 #include "Tandorn/platform/PobieranieObrazow.h"
 
+#include <utility>
+
 Odtwarzacze::Odtwarzacze(platforma::UruchamiaczSkryptow& uruchamiacz,
                          const platforma::RejestrAplikacji& rejestr, const platforma::Zegar& zegar)
     : rejestr_(rejestr), zegar_(zegar), watek_(uruchamiacz) {}
@@ -43,14 +45,32 @@ void Odtwarzacze::polecenie(Zrodlo z, const Polecenie& p, std::function<void()> 
     });
 }
 
-void Odtwarzacze::okladkaMusic(std::function<void(std::optional<QImage>)> potem) {
-    watek_.wykonaj([this, potem = std::move(potem)]() mutable {
+void Odtwarzacze::okladkaMusic(PotemOkladki potem) {
+    if (okladkaWToku_) {
+        if (auto zastapiona = std::exchange(czekajacaOkladka_, std::move(potem))) {
+            zastapiona(std::nullopt);
+        }
+        return;
+    }
+    okladkaWToku_ = true;
+    auto oddaj = [this, potem = std::move(potem)](std::optional<QImage> obraz) {
+        potem(std::move(obraz));
+        poOkladce();
+    };
+    watek_.wykonaj([this, oddaj = std::move(oddaj)]() mutable {
         const auto w = watek_.uruchom(skrypty::okladkiMusic(), true);
         if (w.blad != 0 || !w.odpowiedz) {
-            naGlownym([potem = std::move(potem)] { potem(std::nullopt); });
+            naGlownym([oddaj = std::move(oddaj)] { oddaj(std::nullopt); });
             return;
         }
         // Decoding can take long: on a pool thread, so the next poll waits for nothing.
-        platforma::zdekodujWTle(w.odpowiedz->data(), std::move(potem), &kontekst_);
+        platforma::zdekodujWTle(w.odpowiedz->data(), std::move(oddaj), &kontekst_);
     });
+}
+
+void Odtwarzacze::poOkladce() {
+    okladkaWToku_ = false;
+    if (auto nastepna = std::exchange(czekajacaOkladka_, nullptr)) {
+        okladkaMusic(std::move(nastepna));
+    }
 }

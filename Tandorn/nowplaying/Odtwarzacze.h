@@ -31,8 +31,13 @@ public:
     // a seek that cannot be written, nothing is sent and `potem` is not called.
     // Otherwise `potem` (when given) runs after the script, whatever its outcome.
     void polecenie(Zrodlo z, const Polecenie& p, std::function<void()> potem = {});
-    // Music's current cover; `potem` always gets an image or nothing.
-    void okladkaMusic(std::function<void(std::optional<QImage>)> potem);
+    // Music's current cover; `potem` always gets an image or nothing. One
+    // cover is fetched at a time: a request made meanwhile waits, and a later
+    // one replaces it (the replaced one gets nothing at once), so a player
+    // that changes its track faster than its cover loads costs one load at a
+    // time and the last cover asked for still comes.
+    using PotemOkladki = std::function<void(std::optional<QImage>)>;
+    void okladkaMusic(PotemOkladki potem);
 
     bool wToku(Zrodlo z) const { return wToku_.contains(z); }
     const WatekSkryptow& watek() const { return watek_; }
@@ -41,10 +46,14 @@ private:
     // Hands work to the main thread. Results still queued when this object
     // goes are dropped with it; the script thread is joined first (member order).
     void naGlownym(std::function<void()> praca);
+    // On the main thread, when the cover in flight has been handed over.
+    void poOkladce();
 
     const platforma::RejestrAplikacji& rejestr_;
     const platforma::Zegar& zegar_;
     QObject kontekst_;
     QSet<Zrodlo> wToku_;
+    bool okladkaWToku_ = false;
+    PotemOkladki czekajacaOkladka_;
     WatekSkryptow watek_;
 };

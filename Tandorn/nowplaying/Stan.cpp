@@ -22,16 +22,18 @@ void Stan::start() {
     connect(takt_, &QTimer::timeout, this, &Stan::taktPozniej);
     takt_->start();
 
-    // The notifications only ask for an early poll; what they carry is of no interest.
+    // The notifications only ask for an early poll; what they carry is of no
+    // interest, and a burst of them asks for few.
     auto& rejestr = uslugi_.rejestr;
     connect(&rejestr, &platforma::RejestrAplikacji::powiadomienie, this, [this](const QString& n) {
         if (n == QLatin1String(platforma::powiadomienieSpotify) ||
             n == QLatin1String(platforma::powiadomienieMusic)) {
-            taktPozniej();
+            zPowiadomien_.zglos();
         }
     });
-    connect(&rejestr, &platforma::RejestrAplikacji::uruchomiona, this, &Stan::taktPozniej);
-    connect(&rejestr, &platforma::RejestrAplikacji::zakonczona, this, &Stan::taktPozniej);
+    const auto zmianaAplikacji = [this] { zPowiadomien_.zglos(); };
+    connect(&rejestr, &platforma::RejestrAplikacji::uruchomiona, this, zmianaAplikacji);
+    connect(&rejestr, &platforma::RejestrAplikacji::zakonczona, this, zmianaAplikacji);
 
     // Queued, so the setting has its new value when this runs.
     connect(

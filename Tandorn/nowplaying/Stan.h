@@ -2,6 +2,7 @@
 
 #include "Tandorn/nowplaying/Odtwarzacze.h"
 #include "Tandorn/nowplaying/SilnikStanu.h"
+#include "Tandorn/platform/Skupienie.h"
 #include "Tandorn/platform/Uslugi.h"
 #include "Tandorn/settings/Konfig.h"
 #include "Tandorn/wave/TDOpcjeFali.h"
@@ -36,6 +37,11 @@ public:
     void start();
     // One poll cycle (the timer and the notifications run it on a later turn).
     void takt();
+    // Notifications closer together than this are answered by one poll at
+    // the window's end. 50 ms: below what a person notices between a player's
+    // change and the widget's, and a bound of 20 reads and refreshes a second
+    // (besides the 1 s poll) whatever a player sends.
+    static constexpr double kOknoPowiadomien = 0.05;
 
     // A transport command for the player of the current reading.
     void polecenie(const Polecenie& p);
@@ -142,4 +148,8 @@ private:
     bool korektorWstrzymany_ = false;
     bool falaZInnych_ = false;
     std::optional<QDateTime> falaZInnychOd_;
+    // The players' notifications, launches and quits ask for a poll through
+    // this: a player that signals hundreds of times a second is read at most
+    // 20 times a second, and a lone notification is polled at once.
+    platforma::Skupienie zPowiadomien_{kOknoPowiadomien, [this] { taktPozniej(); }};
 };

@@ -1,12 +1,44 @@
 #include "tests/mpris/StanNaBusie.h"
 
 #include "Tandorn/platform/Zegar.h"
+#include "Tandorn/platform/mpris/RozpoznanieSkryptu.h"
 
 #include <QTest>
 
+namespace {
+
+class LiczonySkrypt final : public platforma::Skrypt {
+public:
+    LiczonySkrypt(std::unique_ptr<platforma::Skrypt> skrypt, std::atomic<int>* licznik)
+        : skrypt_(std::move(skrypt)), licznik_(licznik) {}
+    platforma::WynikWykonania wykonaj() override {
+        if (licznik_) {
+            ++*licznik_;
+        }
+        return skrypt_->wykonaj();
+    }
+
+private:
+    std::unique_ptr<platforma::Skrypt> skrypt_;
+    std::atomic<int>* licznik_;
+};
+
+} // namespace
+
+std::unique_ptr<platforma::Skrypt> StanNaBusie::LiczaceSkrypty::utworz(const QString& zrodlo) {
+    auto skrypt = wlasciwe_.utworz(zrodlo);
+    if (!skrypt) {
+        return nullptr;
+    }
+    const auto operacja = platforma::mpris::rozpoznajSkrypt(zrodlo);
+    const bool odczyt =
+        operacja && operacja->rodzaj == platforma::mpris::OperacjaSkryptu::Rodzaj::odczyt;
+    return std::make_unique<LiczonySkrypt>(std::move(skrypt), odczyt ? &odczyty : nullptr);
+}
+
 StanNaBusie::StanNaBusie(platforma::mpris::RejestrMpris& rejestr) : skrypty_(rejestr.adresy()) {
     uslugi_.emplace(
-        platforma::Uslugi{platforma::zegarSystemu(), rejestr, skrypty_, obrazy_, adresy_});
+        platforma::Uslugi{platforma::zegarSystemu(), rejestr, liczace_, obrazy_, adresy_});
     magazyn_ = std::make_unique<platforma::MagazynUstawien>(
         katalog_.filePath(QStringLiteral("ustawienia.json")));
     ustawienia_ = std::make_unique<Ustawienia>(*magazyn_);

@@ -12,6 +12,7 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,17 @@
 // services, a simulated engine and settings in a folder of their own. Goes
 // before the registry it was given.
 class StanNaBusie {
+    // The state's runner, counting the player reads it carries out.
+    class LiczaceSkrypty final : public platforma::UruchamiaczSkryptow {
+    public:
+        explicit LiczaceSkrypty(platforma::UruchamiaczSkryptow& wlasciwe) : wlasciwe_(wlasciwe) {}
+        std::unique_ptr<platforma::Skrypt> utworz(const QString& zrodlo) override;
+        std::atomic<int> odczyty{0};
+
+    private:
+        platforma::UruchamiaczSkryptow& wlasciwe_;
+    };
+
 public:
     explicit StanNaBusie(platforma::mpris::RejestrMpris& rejestr);
     ~StanNaBusie();
@@ -28,6 +40,9 @@ public:
     StanNaBusie& operator=(const StanNaBusie&) = delete;
 
     Stan& stan() { return *stan_; }
+    AtrapaSilnika& silnik() { return silnik_; }
+    // Player reads carried out for the state so far.
+    int odczyty() const { return liczace_.odczyty.load(); }
 
     // Waits until the state publishes a Music reading for which `warunek` holds.
     bool czekajNaMusic(const std::function<bool(const Odczyt&)>& warunek);
@@ -35,6 +50,7 @@ public:
 private:
     QTemporaryDir katalog_;
     platforma::mpris::UruchamiaczMpris skrypty_;
+    LiczaceSkrypty liczace_{skrypty_};
     platforma::PobieraczSieciowy obrazy_;
     platforma::OtwieraczPulpitu adresy_;
     std::optional<platforma::Uslugi> uslugi_;

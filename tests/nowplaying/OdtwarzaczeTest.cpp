@@ -243,3 +243,28 @@ TEST_F(OdtwarzaczeTest, OkladkaMusic) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return wyniki.size() == 4; }, 5000));
     EXPECT_FALSE(wyniki[1] || wyniki[2] || wyniki[3]);
 }
+
+TEST_F(OdtwarzaczeTest, OkladkiProszoneSzybciejNizSieWczytujaWczytujaSieJednaNaRaz) {
+    const QByteArray png = pngJednolity(4, 4, Qt::red);
+    uruchamiacz.odpowiadaj(skrypty::okladkiMusic(),
+                           WynikWykonania::sukces(WartoscSkryptu::dane(png)));
+    uruchamiacz.wstrzymaj();
+    Odtwarzacze o(uruchamiacz, rejestr, zegar);
+    constexpr int ile = 10;
+    std::vector<std::optional<std::optional<QImage>>> wyniki(ile);
+    for (int i = 0; i < ile; ++i) {
+        o.okladkaMusic([&wyniki, i](std::optional<QImage> obraz) { wyniki[i] = obraz; });
+    }
+    // The ones replaced while the first loads are answered with nothing at once.
+    for (int i = 1; i < ile - 1; ++i) {
+        ASSERT_TRUE(wyniki[i]) << i;
+        EXPECT_FALSE(*wyniki[i]) << i;
+    }
+    EXPECT_FALSE(wyniki[0] || wyniki[ile - 1]);
+    uruchamiacz.zwolnij();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wyniki[ile - 1].has_value(); }, 5000));
+    // The first and the last asked for are loaded, nothing in between.
+    ASSERT_TRUE(wyniki[0] && *wyniki[0]);
+    ASSERT_TRUE(*wyniki[ile - 1]);
+    EXPECT_EQ(uruchamiacz.wykonane().size(), 2u);
+}

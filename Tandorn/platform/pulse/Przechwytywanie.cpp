@@ -1,12 +1,12 @@
 #include "Tandorn/platform/pulse/Przechwytywanie.h"
 
+#include "Tandorn/platform/pulse/CzasRzeczywisty.h"
+
 #include <pulse/error.h>
 #include <pulse/rtclock.h>
 
 #include <algorithm>
 #include <cmath>
-#include <pthread.h>
-#include <sched.h>
 
 namespace platforma::pulse {
 namespace {
@@ -29,18 +29,11 @@ bool strumienMartwy(pa_stream* s) {
 // The loop's thread carries the equalized sound with a queue of a few tens of
 // milliseconds, and a machine whose every core is busy leaves a thread of
 // normal priority waiting longer than that. It asks once for a low real-time
-// priority (below a sound server's usual one; not inherited by children);
-// where the system grants none, the queue alone protects the sound.
+// priority (below a sound server's usual one; not inherited by children):
+// from the kernel where allowed, else from the desktop's RealtimeKit; where
+// neither grants it, the queue alone protects the sound.
 void podniesPriorytetWatku() {
-    thread_local bool zrobione = false;
-    if (zrobione) {
-        return;
-    }
-    zrobione = true;
-    sched_param parametr{};
-    parametr.sched_priority = 3;
-    static_cast<void>(
-        pthread_setschedparam(pthread_self(), SCHED_RR | SCHED_RESET_ON_FORK, &parametr));
+    static_cast<void>(czas_rzeczywisty::podniesBiezacyWatek(3));
 }
 
 void odlacz(pa_stream*& s) {

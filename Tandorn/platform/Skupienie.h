@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Tandorn/platform/OpoznionaPraca.h"
+
+#include <functional>
+
+// Folds a burst of requests for the same work into few runs: the first
+// request after a quiet window runs the work at once (no added delay in
+// ordinary use); requests during the window are folded into one run at its
+// end, which opens the next window. The work therefore runs at most once per
+// window however fast requests come, and the last request is never lost.
+// Main thread only.
+namespace platforma {
+
+class Skupienie {
+public:
+    Skupienie(double oknoSekund, std::function<void()> praca);
+    Skupienie(const Skupienie&) = delete;
+    Skupienie& operator=(const Skupienie&) = delete;
+
+    void zglos();
+    // A window is open (a request now would wait for its end).
+    bool otwarte() const { return koniec_.czeka(); }
+    // Ends the open window now instead of at its time (tests step through windows this way).
+    void zakonczOknoTeraz() { koniec_.wykonajTeraz(); }
+
+private:
+    void uruchomIOtworz();
+    void naKoniecOkna();
+
+    const double okno_;
+    std::function<void()> praca_;
+    OpoznionaPraca koniec_;
+    bool zalegle_ = false;
+};
+
+} // namespace platforma

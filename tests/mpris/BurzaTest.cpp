@@ -1,0 +1,95 @@
+// A player that signals far more often than anyone listens: the state reads
+// it a bounded number of times, and still shows its last state.
+#include "tests/mpris/SrodowiskoMpris.h"
+#include "tests/mpris/StanNaBusie.h"
+
+#include <QDBusObjectPath>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+using namespace platforma;
+using namespace platforma::mpris;
+
+namespace {
+
+const QString nazwa = QStringLiteral("org.mpris.MediaPlayer2.burza");
+
+QVariantMap wlasciwosci(int utwor) {
+    const QVariantMap metadane{
+        {QStringLiteral("mpris:trackid"),
+         QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/tandorn/utwor/%1").arg(utwor)))},
+        {QStringLiteral("xesam:title"), QStringLiteral("Utwór %1").arg(utwor)},
+        {QStringLiteral("mpris:length"), qlonglong(180'000'000)},
+    };
+    return {{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")},
+            {QStringLiteral("Metadata"), metadane}};
+}
+
+class Burza : public SrodowiskoMpris {
+protected:
+    void SetUp() override {
+        SrodowiskoMpris::SetUp();
+        if (!HasFatalFailure()) {
+            naBusie = std::make_unique<StanNaBusie>(*rejestr);
+        }
+    }
+    void TearDown() override {
+        naBusie.reset();
+        gracz.reset();
+        SrodowiskoMpris::TearDown();
+    }
+    std::unique_ptr<StanNaBusie> naBusie;
+    std::unique_ptr<GospodarzOdtwarzacza> gracz;
+};
+
+struct PrzypadekBurzy {
+    const char* nazwa;
+    int kroki;
+    // Step n: the player makes track n current its own way.
+    std::function<void(std::unique_ptr<GospodarzOdtwarzacza>&, int)> krok;
+};
+
+TEST_F(Burza, PlayerSignalsAreReadAtABoundedRateAndTheLastStateIsShown) {
+    const std::vector<PrzypadekBurzy> przypadki{
+        {"a new track with every signal", 150,
+         [](std::unique_ptr<GospodarzOdtwarzacza>& g, int n) {
+             g->ustaw("Metadata", wlasciwosci(n).value(QStringLiteral("Metadata")));
+             g->wyslijZmianeWlasciwosci();
+         }},
+        {"the player leaves and comes back", 40,
+         [](std::unique_ptr<GospodarzOdtwarzacza>& g, int n) {
+             g.reset();
+             g = std::make_unique<GospodarzOdtwarzacza>(nazwa, wlasciwosci(n));
+         }},
+    };
+    Stan& stan = naBusie->stan();
+    gracz = uruchom(nazwa, wlasciwosci(0));
+    stan.start();
+    ASSERT_TRUE(naBusie->czekajNaMusic([](const Odczyt& o) { return o.gra; }));
+    int utwor = 0;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !stan.odtwarzacze().wToku(Zrodlo::music); }));
+        const int przed = naBusie->odczyty();
+        QElapsedTimer czas;
+        czas.start();
+        for (int i = 0; i < p.kroki; ++i) {
+            p.krok(gracz, ++utwor);
+            // Signals spaced as a busy player sends them, each answered before the next.
+            QTest::qWait(4);
+        }
+        const QString ostatni = QStringLiteral("Utwór %1").arg(utwor);
+        EXPECT_TRUE(naBusie->czekajNaMusic([&](const Odczyt& o) { return o.tytul == ostatni; }));
+        const double sekundy = static_cast<double>(czas.elapsed()) / 1000.0;
+        // One read at once, one per notification window and one per 1 s poll.
+        const int najwiecej =
+            2 + static_cast<int>(sekundy / Stan::kOknoPowiadomien) + static_cast<int>(sekundy) + 1;
+        EXPECT_LE(naBusie->odczyty() - przed, najwiecej)
+            << p.kroki << " steps in " << sekundy << " s";
+    }
+}
+
+} // namespace
