@@ -278,10 +278,13 @@ TEST(PonowienieZapisu, BacksOffToThirtySecondsAndAChangeCutsTheWaitShort) {
     EXPECT_FALSE(MagazynUstawien(m.sciezka()).boolForKey(QStringLiteral("korektor")));
     ASSERT_TRUE(QDir(zajete).removeRecursively());
     zapiszPlik(zajete, QByteArray("x"));
+    // A fresh capture also clears the log's own limit on repeated lines, so
+    // what it sees is the store's decision alone.
+    PrzechwytDziennika poDobrymZapisie;
     m.setBool(true, QStringLiteral("korektor"));
     m.zapisWTle().wykonajTeraz();
     EXPECT_DOUBLE_EQ(m.zapisWTle().opoznienie(), 0.5);
-    EXPECT_EQ(dziennik.linie().size(), 2) << "after a good write the reason is news again";
+    EXPECT_EQ(poDobrymZapisie.linie().size(), 1) << "after a good write the reason is news again";
 }
 
 // A document of exactly this many bytes: valid JSON with an unknown key.
