@@ -56,6 +56,14 @@ TANDORN_WEKTOROWO void warstwa(QRgb* cel, const std::uint8_t* pokrycie, const QR
 
 void MalarzFali::maluj(QPainter& p, const WygladFali& wyglad, const SciezkiFali& sciezki, double W,
                        double H, double dpr, unsigned wersja) {
+    const QImage& obraz = aktualna(wyglad, sciezki, W, H, dpr, wersja);
+    if (!obraz.isNull()) {
+        p.drawImage(QPointF(0, 0), obraz);
+    }
+}
+
+const QImage& MalarzFali::aktualna(const WygladFali& wyglad, const SciezkiFali& sciezki, double W,
+                                   double H, double dpr, unsigned wersja) {
     const int szer = std::max(static_cast<int>(std::ceil(W * dpr - 1e-9)), 0);
     const int wys = std::max(static_cast<int>(std::ceil(H * dpr - 1e-9)), 0);
     const bool aktualny = obrazGotowy_ && wersja == wersjaObrazu_ && dpr == dprObrazu_ &&
@@ -66,9 +74,7 @@ void MalarzFali::maluj(QPainter& p, const WygladFali& wyglad, const SciezkiFali&
         wersjaObrazu_ = wersja;
         dprObrazu_ = dpr;
     }
-    if (!obraz_.isNull()) {
-        p.drawImage(QPointF(0, 0), obraz_);
-    }
+    return obraz_;
 }
 
 const QImage& MalarzFali::klatka(const WygladFali& wyglad, const SciezkiFali& sciezki, double W,

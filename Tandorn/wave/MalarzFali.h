@@ -23,6 +23,9 @@ public:
     // the same version, size and scale is painted again as it is.
     void maluj(QPainter& p, const WygladFali& wyglad, const SciezkiFali& sciezki, double W,
                double H, double dpr, unsigned wersja);
+    // The frame of `wersja` at `dpr`, composed unless it is the one composed last.
+    const QImage& aktualna(const WygladFali& wyglad, const SciezkiFali& sciezki, double W, double H,
+                           double dpr, unsigned wersja);
     // Composes the frame at `dpr` device pixels a point and returns it.
     const QImage& klatka(const WygladFali& wyglad, const SciezkiFali& sciezki, double W, double H,
                          double dpr);

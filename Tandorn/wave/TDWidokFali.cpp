@@ -249,6 +249,10 @@ void TDWidokFali::malujDo(QPainter& p, double dpr) {
     malarz_.maluj(p, wyglad_, sciezki_, width(), height(), dpr, wersja_);
 }
 
+const QImage& TDWidokFali::obrazKlatki(double dpr) {
+    return malarz_.aktualna(wyglad_, sciezki_, width(), height(), dpr, wersja_);
+}
+
 double TDWidokFali::skala() const {
     if (isVisible()) {
         const double s = devicePixelRatioF();

@@ -81,6 +81,9 @@ public:
 
     // Paints the current frame at the painter's origin, `dpr` device pixels a point.
     void malujDo(QPainter& p, double dpr);
+    // The current frame as an image of the view's size at `dpr` (composed once per
+    // frame, in a buffer the view keeps).
+    const QImage& obrazKlatki(double dpr);
     // Device pixels a point: the window's when shown, else 2.
     double skala() const;
 
