@@ -2,6 +2,7 @@
 
 #include "Tandorn/engine/SilnikFali.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -14,7 +15,8 @@ TDWidokFali::ZrodloPoziomow TDWidokFali::zSilnika(TDSilnik& silnik) {
     };
 }
 
-TDWidokFali::TDWidokFali(QWidget* rodzic) : QWidget(rodzic), barwy_(domyslneBarwyFali()) {
+TDWidokFali::TDWidokFali(QWidget* rodzic)
+    : QWidget(rodzic), barwy_(domyslneBarwyFali()), tlo_(new TloFali(*this)) {
     // Clicks pass to the view below; nothing behind the wave is painted over.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -240,9 +242,12 @@ void TDWidokFali::hideEvent(QHideEvent* e) {
     ustawTakt();
 }
 
-void TDWidokFali::paintEvent(QPaintEvent*) {
+void TDWidokFali::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    malujDo(p, devicePixelRatioF());
+    const double dpr = devicePixelRatioF();
+    // A frame repaints the wave alone, over the pixels kept from behind it.
+    tlo_->przedMalowaniem(p, e->region(), dpr);
+    malujDo(p, dpr);
 }
 
 void TDWidokFali::malujDo(QPainter& p, double dpr) {

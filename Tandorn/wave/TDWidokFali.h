@@ -6,6 +6,7 @@
 #include "Tandorn/wave/SciezkiFali.h"
 #include "Tandorn/wave/TDOpcjeFali.h"
 #include "Tandorn/wave/TaktEkranu.h"
+#include "Tandorn/wave/TloFali.h"
 #include "Tandorn/wave/WygladFali.h"
 
 #include <QColor>
@@ -140,4 +141,5 @@ private:
     WygladFali wyglad_;
     SciezkiFali sciezki_;
     MalarzFali malarz_;
+    TloFali* tlo_;
 };
