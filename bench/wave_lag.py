@@ -4,15 +4,15 @@
     TANDORN_PIKSELE=build/bench/zmiana_pikseli python3 bench/wave_lag.py [tries, default 25]
 
 On a private desktop (tests/desktop/pulpit.py) Tandorn shows its widget with the
-"wave" style and nothing plays. Each try waits for the wave to lie still, then
+"wave" style while mpv plays silence. Each try waits for the wave to lie still, then
 plays a 1 kHz tone into the default sink. The moment the tone reaches the sink
 is taken from an independent recording of the sink's monitor (parec with a
-2 ms latency; the moment a block arrives, less the samples after the tone's
-first one); the moment the wave changes on the screen from a tool that reads
+2 ms latency): the tone's first sample is dated on the sink's clock, the line
+through the earliest arrival of any sample against its number; the moment the wave changes on the screen from a tool that reads
 a strip of the wave back from the X server every 2 ms (bench/zmiana_pikseli.cpp)
 until it differs. Prints the median and the maximum of the differences.
-Both clocks are CLOCK_MONOTONIC. The recording's own latency makes the anchor
-a little late, so the figures err on the low side by about that much (a few ms).
+Both clocks are CLOCK_MONOTONIC. The earliest arrival still carries the
+recording's least latency, so the figures err on the low side by that much.
 """
 
 import os
@@ -47,6 +47,8 @@ class Nasluch(threading.Thread):
             env=env, stdout=subprocess.PIPE, bufsize=0)
         self.znacznik = None
         self.poczatek = None
+        self.probki = 0
+        self.zero = float("inf")
         self.blokada = threading.Lock()
 
     def run(self):
@@ -58,12 +60,16 @@ class Nasluch(threading.Thread):
                 return
             n = len(dane) // 2
             with self.blokada:
+                przed = self.probki
+                self.probki += n
+                # The sink's clock: the earliest any sample came, against its number.
+                self.zero = min(self.zero, t - self.probki / CZESTOTLIWOSC)
                 if self.znacznik is None or self.poczatek is not None or t < self.znacznik:
                     continue
                 probki = struct.unpack("<%dh" % n, dane[:2 * n])
                 for i, p in enumerate(probki):
                     if abs(p) > PROG_DZWIEKU:
-                        self.poczatek = t - (n - i) / CZESTOTLIWOSC
+                        self.poczatek = self.zero + (przed + i) / CZESTOTLIWOSC
                         break
 
     def oznacz(self):
@@ -95,6 +101,12 @@ def main():
         ton = os.path.join(pulpit.katalog, "ton.wav")
         subprocess.run(["sox", "-n", "-r", str(CZESTOTLIWOSC), "-c", "2", ton, "synth", "0.5",
                         "sine", "1000", "vol", "0.25"], check=True, env=pulpit.env)
+        # A player playing silence: the widget shows its wave while a player plays.
+        cisza = os.path.join(pulpit.katalog, "cisza.wav")
+        subprocess.run(["sox", "-n", "-r", str(CZESTOTLIWOSC), "-c", "2", cisza, "trim", "0",
+                        "900"], check=True, env=pulpit.env)
+        pulpit.uruchom_mpv(cisza)
+        time.sleep(2)
         tandorn = pulpit.uruchom("tandorn", [PROGRAM])
         g = czekaj(lambda: widzet(pulpit, tandorn), limit=15)
         if not g:
@@ -124,8 +136,14 @@ def main():
             if not wynik or wynik[0] == "none" or poczatek is None:
                 print("  try missed (screen %s, sound %s)" % (wynik, poczatek), flush=True)
                 continue
+            opoznienie = (float(wynik[0]) - poczatek) * 1000
+            if opoznienie < 0:
+                # The strip changed before the tone: the wave had not settled.
+                print("  try dropped: the screen changed %.0f ms before the tone" % -opoznienie,
+                      flush=True)
+                continue
             odczyty.append(float(wynik[1]))
-            opoznienia.append((float(wynik[0]) - poczatek) * 1000)
+            opoznienia.append(opoznienie)
         nasluch.zatrzymaj()
         if not opoznienia:
             print("no lag measured")
