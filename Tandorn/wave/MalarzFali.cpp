@@ -277,6 +277,7 @@ void MalarzFali::sklej(const WygladFali& wyglad, bool zSiatka, bool zPoswiata) {
     const QRgb dodatek = premnoz(barwaDodatku_);
     const bool maGradient = !barwyGradientu_.empty() && !wyglad.gradient.isEmpty();
     wierszPoswiaty_.resize(static_cast<size_t>(szer));
+    wierszeTresci_ = {wys, -1};
 
     for (int j = 0; j < wys; ++j) {
         auto* cel = reinterpret_cast<QRgb*>(obraz_.scanLine(j));
@@ -289,6 +290,10 @@ void MalarzFali::sklej(const WygladFali& wyglad, bool zSiatka, bool zPoswiata) {
         const std::uint8_t* dod = j >= dodatek_.pierwszyWiersz() && j <= dodatek_.ostatniWiersz()
                                       ? dodatek_.wiersz(j)
                                       : nullptr;
+        if (tlo != 0 || siatka || poswiata || maska || dod) {
+            wierszeTresci_.first = std::min(wierszeTresci_.first, j);
+            wierszeTresci_.second = j;
+        }
         // The layers in drawing order, one pass each over the row.
         std::fill(cel, cel + szer, tlo);
         if (siatka) {

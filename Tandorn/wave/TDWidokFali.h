@@ -115,6 +115,7 @@ private:
     void ustawZakresFps();
     void nowaLiczbaPasm();
     void zmiana();
+    void nowaKlatka();
 
     qint64 styl_ = 0;
     QList<QColor> barwy_;
@@ -142,4 +143,5 @@ private:
     SciezkiFali sciezki_;
     MalarzFali malarz_;
     TloFali* tlo_;
+    std::pair<int, int> wierszeKlatki_{0, -1}; // pixel rows the last frame shown drew on
 };

@@ -1,6 +1,7 @@
 #include "Tandorn/wave/TDWidokFali.h"
 
 #include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
@@ -84,4 +85,40 @@ TEST_F(TloFaliTest, KlatkaMalujeSamaFaleNadZachowanymTlem) {
     klatki(3);
     EXPECT_EQ(piksel(30, 32), QColor(20, 160, 60));
     EXPECT_EQ(piksel(230, 32), QColor(20, 160, 60));
+}
+
+TEST_F(TloFaliTest, KlatkaMalujeTylkoWierszeFali) {
+    float poziom = 0.9f;
+    fala->setZrodloPoziomow([&poziom](double, bool, float* p) { std::fill(p, p + 64, poziom); });
+    std::vector<QRect> obszary;
+    struct Podglad : QObject {
+        std::vector<QRect>* obszary;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) {
+                obszary->push_back(static_cast<QPaintEvent*>(e)->region().boundingRect());
+            }
+            return false;
+        }
+    } podglad;
+    podglad.obszary = &obszary;
+    fala->installEventFilter(&podglad);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    klatki(30);
+    // A quiet wave: the frames repaint the rows about the centre line, and the
+    // rows the loud one drew on are cleared back to the background.
+    poziom = 0.1f;
+    klatki(30);
+    obszary.clear();
+    for (int i = 0; i < 10; ++i) {
+        poziom = i % 2 == 0 ? 0.1f : 0.15f;
+        klatki(1);
+    }
+    ASSERT_FALSE(obszary.empty());
+    for (const QRect& r : obszary) {
+        EXPECT_LT(r.height(), 30) << r.y();
+    }
+    EXPECT_EQ(piksel(100, 32), QColor(200, 40, 40));
+    EXPECT_EQ(piksel(100, 85), QColor(200, 40, 40));
+    EXPECT_NE(piksel(120, 60), QColor(200, 40, 40));
 }
