@@ -14,6 +14,14 @@ std::optional<QString> przygotuj() {
     if (platforma != "xcb" && !platforma.startsWith("xcb:")) {
         return std::nullopt;
     }
+    // Qt hands a window's pixels to the X server through shared memory, and then,
+    // before painting a region it handed over last time, waits for the server to
+    // confirm it read them: a round trip every frame of an animation, which
+    // repaints the same region each time. Sent over the connection instead, a
+    // frame's pixels cost the server one more copy and nobody a wait.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    }
     xcb_connection_t* polaczenie = xcb_connect(nullptr, nullptr);
     const bool otwarty = xcb_connection_has_error(polaczenie) == 0;
     xcb_disconnect(polaczenie);

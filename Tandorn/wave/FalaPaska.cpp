@@ -4,9 +4,9 @@
 
 #include <QEvent>
 #include <QMetaMethod>
-#include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 FalaPaska::FalaPaska(const QRect& ramka, QWidget* rodzic)
     : QWidget(rodzic), fala_(new TDWidokFali(this)) {
@@ -87,17 +87,28 @@ void FalaPaska::ustawBarwy() {
     fala_->setBarwaSzczytow(etykieta);
 }
 
-QImage FalaPaska::obraz(double skala) {
+const QImage& FalaPaska::obraz(double skala) {
     // Never shown, this view gets no resize events; its size is checked here.
     if (fala_->geometry() != ramkaFali(size())) {
         uklad();
     }
     const double s = skala > 0 ? skala : fala_->skala();
-    QImage obraz(size() * s, QImage::Format_ARGB32_Premultiplied);
-    obraz.setDevicePixelRatio(s);
-    obraz.fill(Qt::transparent);
-    QPainter p(&obraz);
-    p.translate(fala_->pos());
-    fala_->malujDo(p, s);
-    return obraz;
+    const QSize rozmiar = size() * s;
+    if (obraz_.size() != rozmiar || obraz_.devicePixelRatio() != s) {
+        obraz_ = QImage(rozmiar, QImage::Format_ARGB32_Premultiplied);
+        obraz_.setDevicePixelRatio(s);
+    }
+    obraz_.fill(Qt::transparent);
+    // The wave's own frame copied in at its place: no painter, nothing allocated.
+    const QImage& klatka = fala_->obrazKlatki(s);
+    const QPoint miejsce(qRound(fala_->x() * s), qRound(fala_->y() * s));
+    const QRect cel = QRect(miejsce, klatka.size()).intersected(obraz_.rect());
+    const auto bajty = static_cast<size_t>(cel.width()) * sizeof(QRgb);
+    for (int y = cel.top(); y <= cel.bottom(); ++y) {
+        const uchar* zrodlo = klatka.constScanLine(y - miejsce.y()) +
+                              static_cast<size_t>(cel.left() - miejsce.x()) * sizeof(QRgb);
+        std::memcpy(obraz_.scanLine(y) + static_cast<size_t>(cel.left()) * sizeof(QRgb), zrodlo,
+                    bajty);
+    }
+    return obraz_;
 }

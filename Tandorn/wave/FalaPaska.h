@@ -30,8 +30,9 @@ public:
     static QRect ramkaFali(const QSize& rozmiar);
 
     // The current frame as an image of the item's size, at `skala` pixels a
-    // point (0: the wave view's own).
-    QImage obraz(double skala = 0);
+    // point (0: the wave view's own). The image is drawn again in the same buffer
+    // for every frame: a copy taken of it keeps its frame.
+    const QImage& obraz(double skala = 0);
 
 Q_SIGNALS:
     // Emitted after every frame of the wave with the picture for the tray item.
@@ -47,4 +48,5 @@ private:
 
     TDWidokFali* fala_;
     std::optional<QList<QColor>> barwyWidzetu_;
+    QImage obraz_;
 };

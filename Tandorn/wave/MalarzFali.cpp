@@ -56,6 +56,14 @@ TANDORN_WEKTOROWO void warstwa(QRgb* cel, const std::uint8_t* pokrycie, const QR
 
 void MalarzFali::maluj(QPainter& p, const WygladFali& wyglad, const SciezkiFali& sciezki, double W,
                        double H, double dpr, unsigned wersja) {
+    const QImage& obraz = aktualna(wyglad, sciezki, W, H, dpr, wersja);
+    if (!obraz.isNull()) {
+        p.drawImage(QPointF(0, 0), obraz);
+    }
+}
+
+const QImage& MalarzFali::aktualna(const WygladFali& wyglad, const SciezkiFali& sciezki, double W,
+                                   double H, double dpr, unsigned wersja) {
     const int szer = std::max(static_cast<int>(std::ceil(W * dpr - 1e-9)), 0);
     const int wys = std::max(static_cast<int>(std::ceil(H * dpr - 1e-9)), 0);
     const bool aktualny = obrazGotowy_ && wersja == wersjaObrazu_ && dpr == dprObrazu_ &&
@@ -66,9 +74,7 @@ void MalarzFali::maluj(QPainter& p, const WygladFali& wyglad, const SciezkiFali&
         wersjaObrazu_ = wersja;
         dprObrazu_ = dpr;
     }
-    if (!obraz_.isNull()) {
-        p.drawImage(QPointF(0, 0), obraz_);
-    }
+    return obraz_;
 }
 
 const QImage& MalarzFali::klatka(const WygladFali& wyglad, const SciezkiFali& sciezki, double W,
@@ -271,6 +277,7 @@ void MalarzFali::sklej(const WygladFali& wyglad, bool zSiatka, bool zPoswiata) {
     const QRgb dodatek = premnoz(barwaDodatku_);
     const bool maGradient = !barwyGradientu_.empty() && !wyglad.gradient.isEmpty();
     wierszPoswiaty_.resize(static_cast<size_t>(szer));
+    wierszeTresci_ = {wys, -1};
 
     for (int j = 0; j < wys; ++j) {
         auto* cel = reinterpret_cast<QRgb*>(obraz_.scanLine(j));
@@ -283,6 +290,10 @@ void MalarzFali::sklej(const WygladFali& wyglad, bool zSiatka, bool zPoswiata) {
         const std::uint8_t* dod = j >= dodatek_.pierwszyWiersz() && j <= dodatek_.ostatniWiersz()
                                       ? dodatek_.wiersz(j)
                                       : nullptr;
+        if (tlo != 0 || siatka || poswiata || maska || dod) {
+            wierszeTresci_.first = std::min(wierszeTresci_.first, j);
+            wierszeTresci_.second = j;
+        }
         // The layers in drawing order, one pass each over the row.
         std::fill(cel, cel + szer, tlo);
         if (siatka) {

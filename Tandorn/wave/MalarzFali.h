@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -23,6 +24,12 @@ public:
     // the same version, size and scale is painted again as it is.
     void maluj(QPainter& p, const WygladFali& wyglad, const SciezkiFali& sciezki, double W,
                double H, double dpr, unsigned wersja);
+    // The frame of `wersja` at `dpr`, composed unless it is the one composed last.
+    const QImage& aktualna(const WygladFali& wyglad, const SciezkiFali& sciezki, double W, double H,
+                           double dpr, unsigned wersja);
+    // The pixel rows of the frame composed last that hold anything (first, last;
+    // first > last when none).
+    std::pair<int, int> wierszeTresci() const { return wierszeTresci_; }
     // Composes the frame at `dpr` device pixels a point and returns it.
     const QImage& klatka(const WygladFali& wyglad, const SciezkiFali& sciezki, double W, double H,
                          double dpr);
@@ -52,4 +59,5 @@ private:
     unsigned wersjaSiatki_ = ~0u;
     double dprSiatki_ = 0;
     std::vector<std::uint8_t> wierszPoswiaty_;
+    std::pair<int, int> wierszeTresci_{0, -1};
 };

@@ -2,10 +2,13 @@
 
 #include "Tandorn/engine/SilnikFali.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 TDWidokFali::ZrodloPoziomow TDWidokFali::zSilnika(TDSilnik& silnik) {
     return [&silnik](double czas, bool pomocniczy, float* poziomy) {
@@ -14,7 +17,8 @@ TDWidokFali::ZrodloPoziomow TDWidokFali::zSilnika(TDSilnik& silnik) {
     };
 }
 
-TDWidokFali::TDWidokFali(QWidget* rodzic) : QWidget(rodzic), barwy_(domyslneBarwyFali()) {
+TDWidokFali::TDWidokFali(QWidget* rodzic)
+    : QWidget(rodzic), barwy_(domyslneBarwyFali()), tlo_(new TloFali(*this)) {
     // Clicks pass to the view below; nothing behind the wave is painted over.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -202,13 +206,36 @@ void TDWidokFali::rysuj() {
     sprawdzUklad();
     if (sciezki_.zbuduj(pasma_, n_, static_cast<int>(styl_), opcje_, width(), height(),
                         siatkaNieaktualna_)) {
-        zmiana();
+        nowaKlatka();
     }
+}
+
+void TDWidokFali::nowaKlatka() {
+    if (!isVisible() || !tlo_->zachowane()) {
+        zmiana();
+        return;
+    }
+    // Over kept pixels only the rows the last frame or this one draw on change:
+    // the frame is composed now to know them, and only they are repainted.
+    ++wersja_;
+    const double dpr = devicePixelRatioF();
+    malarz_.aktualna(wyglad_, sciezki_, width(), height(), dpr, wersja_);
+    const std::pair<int, int> teraz = malarz_.wierszeTresci();
+    const int od = std::min(teraz.first, wierszeKlatki_.first);
+    const int doWiersza = std::max(teraz.second, wierszeKlatki_.second);
+    wierszeKlatki_ = teraz;
+    if (od > doWiersza) {
+        return;
+    }
+    const int y0 = static_cast<int>(std::floor(od / dpr));
+    const int y1 = static_cast<int>(std::ceil((doWiersza + 1) / dpr));
+    update(QRect(0, y0, width(), y1 - y0));
 }
 
 void TDWidokFali::zmiana() {
     // Repaints that show nothing new reuse the last composed frame.
     ++wersja_;
+    wierszeKlatki_ = {0, std::numeric_limits<int>::max() / 2};
     update();
 }
 
@@ -240,13 +267,23 @@ void TDWidokFali::hideEvent(QHideEvent* e) {
     ustawTakt();
 }
 
-void TDWidokFali::paintEvent(QPaintEvent*) {
+void TDWidokFali::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    malujDo(p, devicePixelRatioF());
+    const double dpr = devicePixelRatioF();
+    // A frame repaints the wave alone, over the pixels kept from behind it.
+    tlo_->przedMalowaniem(p, e->region(), dpr);
+    malujDo(p, dpr);
+    if (QRegion(rect()).subtracted(e->region()).isEmpty()) {
+        wierszeKlatki_ = malarz_.wierszeTresci();
+    }
 }
 
 void TDWidokFali::malujDo(QPainter& p, double dpr) {
     malarz_.maluj(p, wyglad_, sciezki_, width(), height(), dpr, wersja_);
+}
+
+const QImage& TDWidokFali::obrazKlatki(double dpr) {
+    return malarz_.aktualna(wyglad_, sciezki_, width(), height(), dpr, wersja_);
 }
 
 double TDWidokFali::skala() const {

@@ -6,6 +6,7 @@
 #include "Tandorn/wave/SciezkiFali.h"
 #include "Tandorn/wave/TDOpcjeFali.h"
 #include "Tandorn/wave/TaktEkranu.h"
+#include "Tandorn/wave/TloFali.h"
 #include "Tandorn/wave/WygladFali.h"
 
 #include <QColor>
@@ -81,6 +82,9 @@ public:
 
     // Paints the current frame at the painter's origin, `dpr` device pixels a point.
     void malujDo(QPainter& p, double dpr);
+    // The current frame as an image of the view's size at `dpr` (composed once per
+    // frame, in a buffer the view keeps).
+    const QImage& obrazKlatki(double dpr);
     // Device pixels a point: the window's when shown, else 2.
     double skala() const;
 
@@ -111,6 +115,7 @@ private:
     void ustawZakresFps();
     void nowaLiczbaPasm();
     void zmiana();
+    void nowaKlatka();
 
     qint64 styl_ = 0;
     QList<QColor> barwy_;
@@ -137,4 +142,6 @@ private:
     WygladFali wyglad_;
     SciezkiFali sciezki_;
     MalarzFali malarz_;
+    TloFali* tlo_;
+    std::pair<int, int> wierszeKlatki_{0, -1}; // pixel rows the last frame shown drew on
 };

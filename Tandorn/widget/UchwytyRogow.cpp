@@ -99,6 +99,10 @@ void UchwytyRogow::malujDo(QPainter& p, double dpr) const {
 }
 
 void UchwytyRogow::paintEvent(QPaintEvent*) {
+    // Repainted with the wave under it every frame: without handles it starts no painter.
+    if (!widoczne_) {
+        return;
+    }
     QPainter p(this);
     p.setOpacity(krycieWidzetu(this)); // the widget's dimming
     malujDo(p, devicePixelRatioF());

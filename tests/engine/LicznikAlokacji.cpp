@@ -4,6 +4,13 @@
 #include <cstdlib>
 #include <new>
 
+// glibc's own allocator, under the names it exports beside the replaceable ones.
+extern "C" {
+void* __libc_malloc(std::size_t rozmiar);
+void* __libc_calloc(std::size_t ile, std::size_t rozmiar);
+void* __libc_realloc(void* p, std::size_t rozmiar);
+}
+
 namespace licznik {
 
 std::atomic<bool> wlaczony{false};
@@ -11,16 +18,20 @@ std::atomic<std::int64_t> alokacje{0};
 
 namespace {
 
-void* przydziel(std::size_t rozmiar, std::size_t wyrownanie) {
+void policz() {
     if (wlaczony.load(std::memory_order_relaxed)) {
         alokacje.fetch_add(1, std::memory_order_relaxed);
     }
+}
+
+void* przydziel(std::size_t rozmiar, std::size_t wyrownanie) {
+    policz();
     if (rozmiar == 0) {
         rozmiar = 1;
     }
     void* p = nullptr;
     if (wyrownanie <= alignof(std::max_align_t)) {
-        p = std::malloc(rozmiar);
+        p = __libc_malloc(rozmiar);
     } else {
         rozmiar = (rozmiar + wyrownanie - 1) / wyrownanie * wyrownanie;
         p = std::aligned_alloc(wyrownanie, rozmiar);
@@ -30,6 +41,21 @@ void* przydziel(std::size_t rozmiar, std::size_t wyrownanie) {
 
 } // namespace
 } // namespace licznik
+
+extern "C" {
+void* malloc(std::size_t rozmiar) {
+    licznik::policz();
+    return __libc_malloc(rozmiar);
+}
+void* calloc(std::size_t ile, std::size_t rozmiar) {
+    licznik::policz();
+    return __libc_calloc(ile, rozmiar);
+}
+void* realloc(void* p, std::size_t rozmiar) {
+    licznik::policz();
+    return __libc_realloc(p, rozmiar);
+}
+}
 
 void* operator new(std::size_t n) {
     if (void* p = licznik::przydziel(n, 0)) {

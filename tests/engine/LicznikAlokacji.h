@@ -3,8 +3,9 @@
 #include <atomic>
 #include <cstdint>
 
-// Counts calls of the global operator new (all forms) while counting is on;
-// the counting operators are defined in LicznikAlokacji.cpp and replace the
+// Counts calls of the global operator new (all forms), and of malloc, calloc
+// and realloc (which Qt's containers and images use) while counting is on; the
+// counting functions are defined in LicznikAlokacji.cpp and replace the
 // standard ones in the whole test program.
 namespace licznik {
 

@@ -1,0 +1,112 @@
+"""CPU of Tandorn's frames against a plain Qt animation, on one private desktop (not a test).
+
+    TANDORN_PROGRAM=build/Tandorn/app/tandorn \
+    TANDORN_ANIMACJA=build/bench/animacja_odniesienia \
+        python3 bench/frame_cpu.py [seconds per figure, default 20] [rounds, default 2]
+
+On one desktop (tests/desktop/pulpit.py: Xvfb, openbox, xcompmgr, trayer,
+PulseAudio, mpv playing), measures in turn, each round:
+  the plain animation (bench/animacja_odniesienia.cpp: a translucent tool window
+  520x180 repainting a 500x60 antialiased gradient path every 16 ms);
+  Tandorn playing with its widget (b) in the "wave" and the "bars" style, the tray
+  showing the icon; (c) the same plus the tray wave; (d) plus the equalizer.
+Prints each process's CPU, the X server's and the compositor's (% of one core,
+from /proc) and the ratios to the plain animation of the same round.
+TANDORN_PROGRAM_B, when set, names a second Tandorn measured in the same rounds
+(an A/B of two builds on the same desktop).
+"""
+
+import json
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                                "desktop"))
+
+from pulpit import Pulpit, czekaj  # noqa: E402
+from sound_cpu import pomiar  # noqa: E402
+
+PROGRAMY = [("A", os.environ.get("TANDORN_PROGRAM", "tandorn"))]
+if os.environ.get("TANDORN_PROGRAM_B"):
+    PROGRAMY.append(("B", os.environ["TANDORN_PROGRAM_B"]))
+ANIMACJA = os.environ.get("TANDORN_ANIMACJA", "animacja_odniesienia")
+
+STANY = [
+    ("(b) widget, wave", {"styl": "wave", "pasek.styl": "none"}),
+    ("(b) widget, bars", {"styl": "bars", "pasek.styl": "none"}),
+    ("(c) + tray wave", {"styl": "wave", "pasek.styl": "widzet"}),
+    ("(d) + equalizer", {"styl": "wave", "pasek.styl": "widzet", "korektor": True,
+                         "korektor.db": [0, 0, 0, 0, 0, 0, 6, 0, 0, 0, 0]}),
+]
+
+
+def pid(pulpit, nazwa):
+    return [p.pid for n, p in pulpit.procesy if n == nazwa][0]
+
+
+def pomiar_procesow(pulpit, proces, sekundy):
+    """CPU share of one core of the process, the X server and the compositor."""
+    return pomiar({"own": proces.pid, "X": pid(pulpit, "xvfb"), "comp": pid(pulpit, "xcompmgr")},
+                  sekundy)
+
+
+def zapisz_ustawienia(pulpit, stan):
+    katalog = os.path.join(pulpit.env["XDG_CONFIG_HOME"], "Tandorn")
+    os.makedirs(katalog, exist_ok=True)
+    ustawienia = {"powitanieZakonczone": True, "widoczny": True, "korektor": False}
+    ustawienia.update(stan)
+    with open(os.path.join(katalog, "ustawienia.json"), "w") as plik:
+        json.dump(ustawienia, plik)
+
+
+def korektor_dziala(pulpit):
+    return "Tandorn-" in (pulpit.pactl("list", "short", "sinks") or "")
+
+
+def zmierz(pulpit, nazwa, argumenty, sekundy, czekaj_na=None):
+    proces = pulpit.uruchom(nazwa, argumenty)
+    if czekaj_na is not None and not czekaj(czekaj_na, limit=15):
+        print("  %s: the equalizer did not start" % nazwa, flush=True)
+    time.sleep(4)
+    wynik = pomiar_procesow(pulpit, proces, sekundy)
+    pulpit.zakoncz(proces)
+    time.sleep(1.5)
+    return wynik
+
+
+def main():
+    sekundy = float(sys.argv[1]) if len(sys.argv) > 1 else 20.0
+    rundy = int(sys.argv[2]) if len(sys.argv) > 2 else 2
+    pulpit = Pulpit().start()
+    wiersze = []
+    try:
+        pulpit.uruchom_tray()
+        pulpit.uruchom_mpv(pulpit.przygotuj_utwor(sekundy=600))
+        czekaj(lambda: (pulpit.pactl("list", "short", "sink-inputs") or "").strip(), limit=10)
+        time.sleep(2)
+        for runda in range(1, rundy + 1):
+            wzor = zmierz(pulpit, "animacja", [ANIMACJA], sekundy)
+            wiersze.append((runda, "plain Qt animation", wzor, wzor))
+            for opis, stan in STANY:
+                for litera, program in PROGRAMY:
+                    zapisz_ustawienia(pulpit, stan)
+                    wynik = zmierz(pulpit, "tandorn", [program], sekundy,
+                                   (lambda: korektor_dziala(pulpit)) if stan.get("korektor")
+                                   else None)
+                    etykieta = opis if len(PROGRAMY) == 1 else "%s [%s]" % (opis, litera)
+                    wiersze.append((runda, etykieta, wynik, wzor))
+    finally:
+        pulpit.stop()
+    print("over %.0f s each; CPU as %% of one core; the machine may be shared (figures are "
+          "noisy, compare within a round)" % sekundy)
+    print("%-5s %-26s %7s %7s %7s   %-6s %-6s" % ("round", "", "own", "X", "comp",
+                                                  "own/a", "X+c/a"))
+    for runda, opis, w, a in wiersze:
+        print("%-5d %-26s %7.2f %7.2f %7.2f   %5.2fx %5.2fx" % (
+            runda, opis, w["own"], w["X"], w["comp"], w["own"] / a["own"],
+            (w["X"] + w["comp"]) / (a["X"] + a["comp"])))
+
+
+if __name__ == "__main__":
+    main()
