@@ -13,7 +13,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QThread>
 #include <QTimer>
+
+#include <cstdlib>
+#include <vector>
 
 namespace platforma {
 
@@ -58,6 +62,25 @@ template <typename T> std::optional<T> tylkoTypu(const QVariant& wartosc) {
         return std::nullopt;
     }
     return wartosc.value<T>();
+}
+
+// The stores alive in the process. A process ended by exit() (a library
+// that gives up, such as Qt's X11 platform when the X server goes away) runs
+// no destructors of the objects on main's stack, so its stores are written
+// from an exit handler instead. Changed on the main thread only.
+std::vector<MagazynUstawien::Dane*>& zyweMagazyny() {
+    static auto* zywe = new std::vector<MagazynUstawien::Dane*>;
+    return *zywe;
+}
+
+void zapiszPrzyWyjsciu() {
+    for (MagazynUstawien::Dane* d : zyweMagazyny()) {
+        // Only where the store lives: another thread calling exit() would race
+        // the main thread's changes.
+        if (d->zapisWTle.thread() == QThread::currentThread()) {
+            d->zapisz();
+        }
+    }
 }
 
 } // namespace
@@ -139,6 +162,9 @@ MagazynUstawien::MagazynUstawien(QString sciezkaPliku, const Zegar& zegar)
     d_->zapisWTle.setInterval(opoznienieZapisu);
     Dane* d = d_.get();
     QObject::connect(&d_->zapisWTle, &QTimer::timeout, [d] { d->zapisz(); });
+    static const bool przyWyjsciu = std::atexit(zapiszPrzyWyjsciu) == 0;
+    Q_UNUSED(przyWyjsciu);
+    zyweMagazyny().push_back(d);
     // An orderly quit writes before the event loop ends, even when the store
     // itself outlives the loop.
     if (auto* aplikacja = QCoreApplication::instance()) {
@@ -149,6 +175,7 @@ MagazynUstawien::MagazynUstawien(QString sciezkaPliku, const Zegar& zegar)
 
 MagazynUstawien::~MagazynUstawien() {
     zapiszTeraz();
+    std::erase(zyweMagazyny(), d_.get());
 }
 
 void MagazynUstawien::zapiszTeraz() {

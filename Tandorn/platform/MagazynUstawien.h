@@ -22,7 +22,8 @@
 // kept in memory; changes are written behind: the first change after a write
 // starts a short timer (opoznienieZapisu) and one write then takes every
 // change made meanwhile. The store also writes when the application is about
-// to quit, when it is destroyed and when asked to (zapiszTeraz). Each write is
+// to quit, when it is destroyed, when the process ends through exit() (main's
+// objects are then never destroyed) and when asked to (zapiszTeraz). Each write is
 // atomic (temporary file, flush, rename), so a killed process loses at most
 // the changes of the last half second, never the file; a failed write is
 // logged.
@@ -75,8 +76,10 @@ public:
     // Writes to the file so far (each one a whole, synced document).
     int liczbaZapisow() const;
 
-private:
+    // The store's state, defined in the implementation only.
     struct Dane;
+
+private:
     std::shared_ptr<Dane> d_;
 };
 
