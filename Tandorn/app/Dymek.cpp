@@ -123,16 +123,23 @@ void Dymek::mousePressEvent(QMouseEvent* e) {
     const QPointer<QWidget> kotwica = kotwica_;
     e->accept();
     close();
-    // X11 gives the press to the popup that holds the pointer; the user meant
-    // what lies beneath. The anchor's own button only closes its panel.
-    QWidget* pod = QApplication::widgetAt(globalnie);
+    // X11 gives the press to the popup that holds the pointer, and the
+    // release that follows reaches no one; the user meant a click on what lies
+    // beneath, so it gets the whole click. The anchor's own button only
+    // closes its panel.
+    const QPointer<QWidget> pod = QApplication::widgetAt(globalnie);
     if (!pod || pod == kotwica || QApplication::activePopupWidget()) {
         return;
     }
-    QMouseEvent kopia(QEvent::MouseButtonPress, QPointF(pod->mapFromGlobal(globalnie)),
-                      e->globalPosition(), e->button(), e->buttons(), e->modifiers(),
-                      e->pointingDevice());
-    QApplication::sendEvent(pod, &kopia);
+    const QPointF wPod(pod->mapFromGlobal(globalnie));
+    QMouseEvent wcisniecie(QEvent::MouseButtonPress, wPod, e->globalPosition(), e->button(),
+                           e->buttons(), e->modifiers(), e->pointingDevice());
+    QApplication::sendEvent(pod, &wcisniecie);
+    if (pod) {
+        QMouseEvent puszczenie(QEvent::MouseButtonRelease, wPod, e->globalPosition(), e->button(),
+                               e->buttons() & ~e->button(), e->modifiers(), e->pointingDevice());
+        QApplication::sendEvent(pod, &puszczenie);
+    }
 }
 
 void Dymek::resizeEvent(QResizeEvent* e) {

@@ -13,8 +13,8 @@ class QScrollArea;
 // resizes and the panel as it grows or shrinks; when the panel does not fit
 // the screen it scrolls. It reports its closing once.
 //
-// The click that closes it outside reaches what lies beneath, as a click on
-// the desktop would: the other panel's button opens that panel at once. A
+// The click that closes it outside reaches what lies beneath as a whole
+// click: the other panel's button opens that panel at once. A
 // click on its own anchor only closes it (the anchor's button toggles).
 class Dymek : public QWidget {
     Q_OBJECT

@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ekran import (geometria, nagraj, odtwarzacz_mpris, okna_procesu, plik_ustawien,  # noqa: E402
                    poziom, polecenie_mpris, ujscia, ujscie_wejscia_procesu, wlasciwosc_mpris,
                    wlasciwosc_okna, wytnij)
+from okna import KrokiOkien, zestaw as zestaw_okien  # noqa: E402
 from pulpit import Pulpit, czekaj  # noqa: E402
 
 PROGRAM = os.environ.get("TANDORN_PROGRAM", "tandorn")
@@ -71,7 +72,7 @@ def uklad(szerokosc, wysokosc):
     return elementy, tryb
 
 
-class Pulpit1(unittest.TestCase):
+class Pulpit1(KrokiOkien, unittest.TestCase):
     """One desktop for the whole run; steps run in their numbered order."""
 
     pulpit = None
@@ -601,10 +602,15 @@ class Wynik(unittest.TextTestResult):
 
 def main():
     zestaw = unittest.defaultTestLoader.loadTestsFromTestCase(Pulpit1)
+    maly = zestaw_okien(uklad)
     if len(sys.argv) > 1:
-        # Only the named steps (and the first run, which every step needs).
+        # Only the named steps (and the first run, which every step needs);
+        # "MalyEkran" names the small screen's run.
         zestaw = unittest.TestSuite(t for t in zestaw if t.id().rsplit(".", 1)[1] in
                                     ["test_1_powitanie"] + sys.argv[1:])
+        if "MalyEkran" not in sys.argv[1:]:
+            maly = unittest.TestSuite()
+    zestaw.addTests(maly)
     wynik = unittest.TextTestRunner(verbosity=2, resultclass=Wynik, stream=sys.stdout).run(zestaw)
     nieudane = len(wynik.failures) + len(wynik.errors) + len(wynik.unexpectedSuccesses)
     zablokowane = len(wynik.expectedFailures)
