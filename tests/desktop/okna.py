@@ -252,24 +252,32 @@ class MalyEkran(unittest.TestCase):
         ]
         for nazwa, ramka, rozmiar in przypadki:
             with self.subTest(nazwa):
-                self.zapisz_ustawienia(ramka=ramka)
-                znaleziony = self.uruchom()
-                self.assertTrue(znaleziony, "%s: no widget window" % nazwa)
-                time.sleep(2.0)
-                okno, g = self.okno_widzetu()
-                self.zrzut("ramka-" + nazwa.split()[0])
-                self.assertTrue(self.na_ekranie(g), "%s: %s is not on the screen" % (nazwa, g))
-                if rozmiar:
-                    self.assertEqual(g[2:], rozmiar, nazwa)
-                pamiec = pamiec_rezydentna(self.tandorn.pid)
-                cpu = czas_procesora(self.tandorn.pid)
-                print("%s: frame %s, %.0f MiB, %.1f s CPU in its first 2 s"
-                      % (nazwa, g, pamiec, cpu), file=sys.stderr)
-                self.assertLess(pamiec, 400, "%s: %.0f MiB" % (nazwa, pamiec))
-                poczatek = time.monotonic()
-                self.pulpit.zakoncz(self.tandorn, limit=5)
-                self.assertLess(time.monotonic() - poczatek, 5)
-                self.tandorn = None
+                try:
+                    self.jedna_ramka(nazwa, ramka, rozmiar)
+                finally:
+                    if self.tandorn:
+                        self.pulpit.zakoncz(self.tandorn, limit=5)
+                    self.tandorn = None
+
+    def jedna_ramka(self, nazwa, ramka, rozmiar):
+        self.zapisz_ustawienia(ramka=ramka)
+        znaleziony = self.uruchom()
+        self.assertTrue(znaleziony, "%s: no widget window" % nazwa)
+        time.sleep(2.0)
+        okno, g = self.okno_widzetu()
+        self.zrzut("ramka-" + nazwa.replace(" ", "-"))
+        self.assertTrue(self.na_ekranie(g), "%s: %s is not on the screen" % (nazwa, g))
+        if rozmiar:
+            self.assertEqual(g[2:], rozmiar, nazwa)
+        pamiec = pamiec_rezydentna(self.tandorn.pid)
+        cpu = czas_procesora(self.tandorn.pid)
+        print("%s: frame %s, %.0f MiB, %.1f s CPU in its first 2 s"
+              % (nazwa, g, pamiec, cpu), file=sys.stderr)
+        self.assertLess(pamiec, 400, "%s: %.0f MiB" % (nazwa, pamiec))
+        poczatek = time.monotonic()
+        self.pulpit.zakoncz(self.tandorn, limit=5)
+        self.assertLess(time.monotonic() - poczatek, 5)
+        self.tandorn = None
 
     def test_2_dymek(self):
         """The appearance popover fits the small screen with a margin and its wheel scrolls,
@@ -290,6 +298,15 @@ class MalyEkran(unittest.TestCase):
         panel, pg = self.popover()
         self.zrzut("dymek")
         self.assertTrue(self.na_ekranie(pg, MARGINES), "the popover %s is past the screen" % (pg,))
+        # The drawing options open below the colours: the panel grows, the popover does not.
+        self.pulpit.xdotool("mousemove", "--sync", pg[0] + 90, pg[1] + 248)
+        time.sleep(0.2)
+        self.pulpit.xdotool("click", 1)
+        time.sleep(0.6)
+        self.zrzut("dymek-opcje")
+        panel, pg = self.popover()
+        self.assertTrue(self.na_ekranie(pg, MARGINES),
+                        "with the drawing options open the popover %s is past the screen" % (pg,))
         # The wheel over the popover scrolls its content.
         przed = wytnij(self.env, *pg)
         self.pulpit.xdotool("mousemove", "--sync", pg[0] + pg[2] // 2, pg[1] + pg[3] - 40)
