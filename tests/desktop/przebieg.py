@@ -424,7 +424,11 @@ class Pulpit1(KrokiOkien, unittest.TestCase):
         panel = self.otworz_z_menu(okno, self.WYGLAD)
         self.assertTrue(panel, "the appearance panel did not open")
         self.zrzut("panel-wygladu")
-        self.assertEqual(self.ramka(panel)[2:], (358, 704), "the appearance panel's size changed")
+        # The panel is 358 x 704; where the room beside the widget is lower the popover
+        # is cut to it and scrolls, a scroll bar beside the panel.
+        pw, ph = self.ramka(panel)[2:]
+        self.assertTrue((pw, ph) == (358, 704) or (ph < 704 and 358 < pw <= 380),
+                        "the appearance panel's size changed: %s" % ((pw, ph),))
         for styl, x, y in self.KAFLE_STYLU[1:] + self.KAFLE_STYLU[:1]:
             # The widget changes height with the wave, and the popover follows it.
             el, _ = self.elementy(okno)
