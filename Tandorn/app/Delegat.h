@@ -92,7 +92,9 @@ public:
     Stan& stan() const { return stan_; }
 
     // The one-desktop mode's switch (the menu's entry): stores the new value,
-    // takes the window off and shows it again under the new rule.
+    // makes the widget opaque and clickable, asks the window manager to put a
+    // shown widget on every desktop or on the one in view, then applies the
+    // show rule.
     void przelaczJedenPulpit();
 
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;

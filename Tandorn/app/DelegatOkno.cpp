@@ -13,6 +13,7 @@
 #include "Tandorn/platform/Teksty.h"
 #include "Tandorn/settings/Ustawienia.h"
 #include "Tandorn/widget/OknoWidzetu.h"
+#include "Tandorn/widget/RozmiarOkna.h"
 #include "Tandorn/widget/WidokWidzetu.h"
 
 #include <QEvent>
@@ -29,7 +30,11 @@ bool Delegat::jedenPulpit() const {
 }
 
 void Delegat::zbudujOkno() {
-    const QRectF ramka = zasady_okna::ramkaStartowa(ustawienia_.ramka(), ekrany_qt::ekrany());
+    // Fitted to the screen it lands on, within the view's own minimum for
+    // the layout it starts in.
+    const QRectF ramka = zasady_okna::ramkaStartowa(
+        ustawienia_.ramka(), ekrany_qt::ekrany(),
+        widzet::rozmiarMin(widzet::rodzajUkladu(stan_.styl() == Styl::none, stan_.samaFala())));
     // A tool window that never takes focus (the class keeps that), frameless
     // and above ordinary windows.
     okno_ =
@@ -126,10 +131,15 @@ void Delegat::poZmianieStanu() {
             if (czesci.zamknijPopover) {
                 czesci.zamknijPopover();
             }
-            // Still mapped, so it keeps its desktop; invisible and let through.
-            okno_->setWindowOpacity(0);
-            okno_->windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
-            schowanyNaPulpicie_ = true;
+            if (kompozytor_.dziala()) {
+                // Still mapped, so it keeps its desktop; invisible and let through.
+                okno_->setWindowOpacity(0);
+                okno_->windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
+                schowanyNaPulpicie_ = true;
+            } else {
+                // Nothing would apply the transparency: taken off the screen.
+                okno_->hide();
+            }
         }
     } else if (pokaz && !widac) {
         pokazNaPulpicie();
@@ -155,12 +165,17 @@ void Delegat::przelaczJedenPulpit() {
     const QString klucz = QString::fromLatin1(kJedenPulpit);
     ustawienia_.d().setBool(!jedenPulpit(), klucz);
     if (okno_) {
-        okno_->hide();
         okno_->setWindowOpacity(1);
         if (okno_->windowHandle()) {
             okno_->windowHandle()->setFlag(Qt::WindowTransparentForInput, false);
         }
         schowanyNaPulpicie_ = false;
+        // A shown window is moved by the window manager (taking it off and
+        // showing it again in one turn left the desktop properties to a
+        // window being withdrawn); a hidden one gets them when shown.
+        if (okno_->isVisible()) {
+            okno_x11::ustawStany(*okno_, !jedenPulpit());
+        }
     }
     poZmianieStanu();
 }

@@ -7,6 +7,9 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
+#include <QDBusServiceWatcher>
+#include <QEventLoop>
+#include <QTimer>
 
 JednaInstancja::JednaInstancja(QDBusConnection bus, QString nazwa, QObject* rodzic)
     : QObject(rodzic), bus_(std::move(bus)), nazwa_(std::move(nazwa)) {
@@ -53,8 +56,10 @@ JednaInstancja::Wynik JednaInstancja::zajmij(int czasMs) {
     if (!obiekt_) {
         obiekt_ = bus_.registerObject(QString::fromLatin1(kSciezka), this);
     }
-    // Two attempts: the owner may end between our request and our call.
-    for (int proba = 0; proba < 2; ++proba) {
+    // A few attempts: the owner may end between our request and our call, or
+    // be ending when asked (then it is waited for, once).
+    bool czekano = false;
+    for (int proba = 0; proba < 3; ++proba) {
         switch (zarejestruj()) {
         case Rejestracja::moja:
             return Wynik::pierwsza;
@@ -71,11 +76,34 @@ JednaInstancja::Wynik JednaInstancja::zajmij(int czasMs) {
             return Wynik::przekazana;
         }
         powod_ = odpowiedz.error().message();
-        if (odpowiedz.error().type() != QDBusError::ServiceUnknown) {
+        const QDBusError::ErrorType blad = odpowiedz.error().type();
+        if (blad == QDBusError::ServiceUnknown) {
+            continue;
+        }
+        // An owner that does not answer at all may be ending (its loop has
+        // stopped, its teardown runs): once it lets the name go, this start
+        // takes it. One that answers with an error, or keeps the name, is not
+        // replaced.
+        const bool milczy = blad == QDBusError::NoReply || blad == QDBusError::Timeout ||
+                            blad == QDBusError::TimedOut;
+        if (!milczy || czekano || !czekajNaZwolnienie(kCzasZwolnieniaMs)) {
             break;
         }
+        czekano = true;
     }
     return Wynik::blad;
+}
+
+bool JednaInstancja::czekajNaZwolnienie(int czasMs) {
+    QDBusServiceWatcher obserwator(nazwa_, bus_, QDBusServiceWatcher::WatchForUnregistration);
+    QEventLoop petla;
+    connect(&obserwator, &QDBusServiceWatcher::serviceUnregistered, &petla, &QEventLoop::quit);
+    QTimer::singleShot(czasMs, &petla, &QEventLoop::quit);
+    // Asked after the watch is in place, so a release in between is not missed.
+    if (bus_.interface()->isServiceRegistered(nazwa_)) {
+        petla.exec();
+    }
+    return !bus_.interface()->isServiceRegistered(nazwa_);
 }
 
 void JednaInstancja::Reopen() {

@@ -28,7 +28,13 @@ public:
                             QString nazwa = QString::fromLatin1(kNazwa), QObject* rodzic = nullptr);
     ~JednaInstancja() override;
 
-    // Takes the name or hands over to its owner; `czasMs` bounds the hand-over call.
+    // How long a start waits for an owner that does not answer (one that is
+    // ending) to let the name go.
+    static constexpr int kCzasZwolnieniaMs = 10000;
+
+    // Takes the name or hands over to its owner; `czasMs` bounds the hand-over
+    // call. An owner that does not answer within it is waited for until it
+    // releases the name (then this process takes it) or kCzasZwolnieniaMs pass.
     Wynik zajmij(int czasMs = 2000);
     // Why the last `zajmij` did not give `pierwsza` (for the log).
     const QString& powod() const { return powod_; }
@@ -43,6 +49,9 @@ public Q_SLOTS:
 private:
     enum class Rejestracja { moja, zajeta, odmowa };
     Rejestracja zarejestruj();
+    // Waits, running the event loop, until the name has no owner or `czasMs`
+    // pass; whether it is free.
+    bool czekajNaZwolnienie(int czasMs);
 
     QDBusConnection bus_;
     QString nazwa_;

@@ -45,7 +45,10 @@
 // script runner can go; then the engine, whose taps give the players' streams
 // back; then the client, the settings and the store; the platform last. No
 // object here is reachable through a process-wide pointer, so nothing can use
-// one of them after it is gone.
+// one of them after it is gone; the one exception, the store's exit hook
+// (which writes it should the process end through exit() instead, as Qt's
+// X11 platform does when the X server goes away), forgets the store when it
+// is destroyed.
 class KorzenAplikacji {
 public:
     // On Linux's own services, with the settings in $XDG_CONFIG_HOME/Tandorn/.

@@ -60,6 +60,19 @@ void wyslij(xcb_connection_t* c, xcb_window_t korzenOkna, xcb_window_t okno, xcb
                    reinterpret_cast<const char*>(&z));
 }
 
+// The desktop in view (_NET_CURRENT_DESKTOP on the root window); 0 when unknown.
+uint32_t biezacyPulpit(xcb_connection_t* c, xcb_window_t korzenOkna) {
+    const xcb_atom_t wlasciwosc = atom(c, "_NET_CURRENT_DESKTOP");
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> odp(
+        xcb_get_property_reply(
+            c, xcb_get_property(c, 0, korzenOkna, wlasciwosc, XCB_ATOM_CARDINAL, 0, 1), nullptr),
+        &std::free);
+    if (!odp || odp->format != 32 || xcb_get_property_value_length(odp.get()) < 4) {
+        return 0;
+    }
+    return *static_cast<const uint32_t*>(xcb_get_property_value(odp.get()));
+}
+
 constexpr uint32_t kWszystkiePulpity = 0xFFFFFFFF;
 constexpr uint32_t kUsun = 0;
 constexpr uint32_t kDodaj = 1;
@@ -107,9 +120,9 @@ void ustawStany(QWidget& okno, bool wszystkiePulpity) {
         wyslij(c, k, id, stan, {kDodaj, bezPaska, bezPrzegladu, kZrodloAplikacja, 0});
         wyslij(c, k, id, stan,
                {wszystkiePulpity ? kDodaj : kUsun, przyklejone, 0, kZrodloAplikacja, 0});
-        if (wszystkiePulpity) {
-            wyslij(c, k, id, pulpit, {kWszystkiePulpity, kZrodloAplikacja, 0, 0, 0});
-        }
+        // Off every desktop means onto the one in view.
+        const uint32_t cel = wszystkiePulpity ? kWszystkiePulpity : biezacyPulpit(c, k);
+        wyslij(c, k, id, pulpit, {cel, kZrodloAplikacja, 0, 0, 0});
     }
     xcb_flush(c);
 }

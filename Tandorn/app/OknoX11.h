@@ -13,7 +13,8 @@ bool dziala();
 
 // Sets the states on a top-level window: on a window not yet shown they are
 // written for the window manager to read when it maps the window; on a shown
-// one they are asked of the window manager.
+// one they are asked of the window manager (EWMH client messages), which
+// moves it onto every desktop or onto the one in view.
 void ustawStany(QWidget& okno, bool wszystkiePulpity);
 
 } // namespace okno_x11

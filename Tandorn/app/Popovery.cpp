@@ -4,8 +4,6 @@
 #include "Tandorn/nowplaying/Stan.h"
 
 #include <QCursor>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 Popovery::Popovery(Stan& stan, Fabryka zbudujPanel, QObject* rodzic)
@@ -39,19 +37,8 @@ void Popovery::pokaz(RodzajPanelu rodzaj, QWidget* kotwica) {
     popover_ = dymek;
     stan_.ustawPanelOtwarty(true);
 
-    QRect obszar;
-    QScreen* ekran = nullptr;
-    if (kotwica) {
-        obszar = QRect(kotwica->mapToGlobal(QPoint(0, 0)), kotwica->size());
-        ekran = kotwica->screen();
-    } else {
-        obszar = QRect(QCursor::pos(), QSize(1, 1));
-        ekran = QGuiApplication::screenAt(QCursor::pos());
-    }
-    if (!ekran) {
-        ekran = QGuiApplication::primaryScreen();
-    }
-    dymek->pokazPrzy(obszar, ekran ? ekran->availableGeometry() : QRect(0, 0, 1440, 900));
+    // Without an anchor widget (the tray's menu): at the pointer.
+    dymek->pokazPrzy(kotwica, QRect(QCursor::pos(), QSize(1, 1)));
 }
 
 void Popovery::poZamknieciu(Dymek* dymek) {

@@ -122,11 +122,11 @@ void TacaSystemowa::pokazIkone() {
     const int h = wysokosc();
     const QSize rozmiar(dlugosc_.value_or(h), h);
     const QColor barwa = QApplication::palette().color(QPalette::Active, QPalette::WindowText);
-    ikona_->setIcon(QIcon(QPixmap::fromImage(obrazIkonyPaska(rozmiar, barwa, skala()))));
+    ikona_->setIcon(QIcon(QPixmap::fromImage(zObwodka(obrazIkonyPaska(rozmiar, barwa, skala())))));
     ikonaPokazana_ = true;
 }
 
 void TacaSystemowa::pokazObraz(const QImage& obraz) {
     ikonaPokazana_ = false;
-    ikona_->setIcon(QIcon(QPixmap::fromImage(obraz)));
+    ikona_->setIcon(QIcon(QPixmap::fromImage(zObwodka(obraz))));
 }

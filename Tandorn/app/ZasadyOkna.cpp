@@ -1,5 +1,8 @@
 #include "Tandorn/app/ZasadyOkna.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zasady_okna {
 
 QRectF wRoguDomyslnym(QSizeF rozmiar, const std::optional<QRectF>& glowny) {
@@ -9,14 +12,47 @@ QRectF wRoguDomyslnym(QSizeF rozmiar, const std::optional<QRectF>& glowny) {
             rozmiar.height()};
 }
 
-QRectF ramkaStartowa(const std::optional<QRectF>& zapisana, const Ekrany& ekrany) {
-    const QRectF ramka = zapisana ? *zapisana : wRoguDomyslnym(kRozmiarDomyslny, ekrany.glowny);
-    for (const QRectF& ekran : ekrany.widoczne) {
-        if (ramka.intersects(ekran)) {
-            return ramka;
+namespace {
+
+bool skonczona(const QRectF& r) {
+    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) &&
+           std::isfinite(r.height());
+}
+
+// The visible frame the frame overlaps most, if any.
+std::optional<QRectF> ekranRamki(const QRectF& ramka, const QList<QRectF>& widoczne) {
+    std::optional<QRectF> najlepszy;
+    double najwiecej = 0;
+    for (const QRectF& ekran : widoczne) {
+        const QRectF wspolne = ramka.intersected(ekran);
+        const double pole = wspolne.width() * wspolne.height();
+        if (pole > najwiecej) {
+            najwiecej = pole;
+            najlepszy = ekran;
         }
     }
-    return wRoguDomyslnym(ramka.size(), ekrany.glowny);
+    return najlepszy;
+}
+
+} // namespace
+
+QRectF ramkaStartowa(const std::optional<QRectF>& zapisana, const Ekrany& ekrany,
+                     QSizeF najmniejszy) {
+    QRectF ramka = zapisana && skonczona(*zapisana) && zapisana->width() > 0
+                       ? *zapisana
+                       : wRoguDomyslnym(kRozmiarDomyslny, ekrany.glowny);
+    std::optional<QRectF> ekran = ekranRamki(ramka, ekrany.widoczne);
+    if (!ekran) {
+        ramka = wRoguDomyslnym(ramka.size(), ekrany.glowny);
+        ekran = ekrany.glowny.value_or(kEkranZastepczy);
+    }
+    const double w = std::max(std::min(ramka.width(), ekran->width()), najmniejszy.width());
+    const double h = std::max(std::min(ramka.height(), ekran->height()), najmniejszy.height());
+    // y grows upwards: the screen's top edge is its maximum y. The left and
+    // top edges are applied last, so they win for a frame larger than the screen.
+    const double x = std::max(ekran->left(), std::min(ramka.x(), ekran->right() - w));
+    const double y = std::min(ekran->bottom() - h, std::max(ramka.y(), ekran->top()));
+    return {x, y, w, h};
 }
 
 bool pokazac(bool widoczny, bool jestCoPokazac, bool pierwszaSesja) {

@@ -31,8 +31,14 @@ QRectF wRoguDomyslnym(QSizeF rozmiar, const std::optional<QRectF>& glowny);
 
 // The frame the window is built with: the saved one (else the default),
 // moved to the default corner with its size kept when it meets none of the
-// screens' visible frames.
-QRectF ramkaStartowa(const std::optional<QRectF>& zapisana, const Ekrany& ekrany);
+// screens' visible frames. Then it is fitted to the screen it lands on (the
+// one it overlaps most; the main screen after the move): its size within that
+// visible frame and at least `najmniejszy` (the widget's minimum wins), then
+// moved fully onto it; a frame larger than the screen keeps its left and top
+// edges on it, where the widget has its cover and buttons. A saved frame with
+// a value that is not a finite number counts as none.
+QRectF ramkaStartowa(const std::optional<QRectF>& zapisana, const Ekrany& ekrany,
+                     QSizeF najmniejszy = {});
 
 // The show rule: the user wants the widget and either the shell has shown it
 // in this process or there is something to show.

@@ -14,8 +14,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QThread>
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace platforma {
 
@@ -37,6 +40,8 @@ struct MagazynUstawien::Dane {
     // The lines logged since the last good write: each failure once.
     QSet<QString> zgloszone;
     QMetaObject::Connection przyZakonczeniu;
+    // The thread the store lives on: the only one whose exit() may write it.
+    QThread* watek = nullptr;
     int zapisy = 0;
 
     void wczytaj();
@@ -72,6 +77,25 @@ template <typename T> std::optional<T> tylkoTypu(const QVariant& wartosc) {
         return std::nullopt;
     }
     return wartosc.value<T>();
+}
+
+// The stores alive in the process. A process ended by exit() (a library
+// that gives up, such as Qt's X11 platform when the X server goes away) runs
+// no destructors of the objects on main's stack, so its stores are written
+// from an exit handler instead. Changed on the main thread only.
+std::vector<MagazynUstawien::Dane*>& zyweMagazyny() {
+    static auto* zywe = new std::vector<MagazynUstawien::Dane*>;
+    return *zywe;
+}
+
+void zapiszPrzyWyjsciu() {
+    for (MagazynUstawien::Dane* d : zyweMagazyny()) {
+        // Only where the store lives: another thread calling exit() would race
+        // the main thread's changes.
+        if (d->watek == QThread::currentThread()) {
+            d->zapiszNaKoniec();
+        }
+    }
 }
 
 } // namespace
@@ -188,6 +212,10 @@ MagazynUstawien::MagazynUstawien(QString sciezkaPliku, const Zegar& zegar)
     d_->zegar = &zegar;
     d_->wczytaj();
     Dane* d = d_.get();
+    d->watek = QThread::currentThread();
+    static const bool przyWyjsciu = std::atexit(zapiszPrzyWyjsciu) == 0;
+    Q_UNUSED(przyWyjsciu);
+    zyweMagazyny().push_back(d);
     // An orderly quit writes before the event loop ends, even when the store
     // itself outlives the loop.
     if (auto* aplikacja = QCoreApplication::instance()) {
@@ -199,6 +227,7 @@ MagazynUstawien::MagazynUstawien(QString sciezkaPliku, const Zegar& zegar)
 MagazynUstawien::~MagazynUstawien() {
     QObject::disconnect(d_->przyZakonczeniu);
     zapiszPrzedZakonczeniem();
+    std::erase(zyweMagazyny(), d_.get());
 }
 
 void MagazynUstawien::zapiszTeraz() {

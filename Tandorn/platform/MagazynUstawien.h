@@ -23,7 +23,8 @@
 // kept in memory; changes are written behind: the first change after a write
 // starts a short timer (opoznienieZapisu) and one write then takes every
 // change made meanwhile. The store also writes when the application is about
-// to quit, when it is destroyed and when asked to (zapiszTeraz). Each write is
+// to quit, when it is destroyed, when the process ends through exit() (main's
+// objects are then never destroyed) and when asked to (zapiszTeraz). Each write is
 // atomic (zapiszAtomowo), so a killed process loses at most the changes of the
 // last half second, never the file.
 //
@@ -100,8 +101,10 @@ public:
     // failed write. Tests read its delay and run it at once instead of waiting.
     OpoznionaPraca& zapisWTle();
 
-private:
+    // The store's state, defined in the implementation only.
     struct Dane;
+
+private:
     std::shared_ptr<Dane> d_;
 };
 

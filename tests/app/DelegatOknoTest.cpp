@@ -47,6 +47,33 @@ TEST_F(DelegatTest, AFrameOffEveryScreenGoesToTheDefaultCornerWithItsSize) {
               QRectF(widoczna.right() - 416, widoczna.y() + 40, 400, 150));
 }
 
+// Whatever frame was stored, the window starts whole on the screen, within
+// the screen's available size and the view's own minimum.
+TEST_F(DelegatTest, ASavedFrameIsFittedToTheScreenAtLaunch) {
+    const QRectF v = ekrany_qt::widoczna(*QGuiApplication::primaryScreen());
+    const struct {
+        const char* nazwa;
+        QRectF zapisana; // y-up
+        QRectF wynik;
+    } przypadki[] = {
+        {"absurdly large", QRectF(0, 0, 100000, 100000), v},
+        {"larger than the screen", QRectF(v.x(), v.y(), v.width() * 2, v.height() * 2), v},
+        {"above the top edge", QRectF(v.x() + 10, v.bottom() - 100, 520, 180),
+         QRectF(v.x() + 10, v.bottom() - 180, 520, 180)},
+        {"smaller than the view allows", QRectF(v.x() + 10, v.y() + 10, 40, 20),
+         QRectF(v.x() + 10, v.y() + 10, 320, 110)},
+    };
+    poPowitaniu();
+    for (const auto& p : przypadki) {
+        magazyn.setString(platforma::tekstProstokata(p.zapisana),
+                          QString::fromLatin1(Delegat::kRamka));
+        uruchom();
+        EXPECT_EQ(ekrany_qt::zQt(QRectF(delegat->okno()->geometry())), p.wynik) << p.nazwa;
+        EXPECT_EQ(QSizeF(delegat->widok()->size()), p.wynik.size()) << p.nazwa;
+        zakoncz();
+    }
+}
+
 TEST_F(DelegatTest, NoSavedFrameGivesTheDefaultFrame) {
     poPowitaniu();
     uruchom();
@@ -138,6 +165,54 @@ TEST_F(DelegatTest, OneDesktopModeHidesByTransparencyAndKeepsTheWindowIn) {
     EXPECT_FALSE(okno->isVisible());
     EXPECT_EQ(okno->windowOpacity(), 1);
     EXPECT_FALSE(delegat->schowanyNaPulpicie());
+}
+
+// Without a compositor nothing applies the transparency: hidden means off the screen.
+TEST_F(DelegatTest, OneDesktopModeWithoutACompositorHidesForReal) {
+    kompozytor.ustawDziala(false);
+    poPowitaniu();
+    magazyn.setBool(true, QString::fromLatin1(Delegat::kJedenPulpit));
+    uruchom();
+    QWidget* okno = delegat->okno();
+    ASSERT_TRUE(okno->isVisible());
+
+    kroki.clear();
+    ustawienia->setWidoczny(false);
+    delegat->poZmianieStanu();
+    EXPECT_FALSE(okno->isVisible());
+    EXPECT_FALSE(delegat->schowanyNaPulpicie());
+    EXPECT_EQ(kroki.front(), "popover");
+
+    delegat->ponowneOtwarcie();
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_EQ(okno->windowOpacity(), 1);
+    EXPECT_FALSE(okno->windowHandle()->flags() & Qt::WindowTransparentForInput);
+}
+
+// Switching the mode keeps a shown widget shown (the window manager moves it
+// between desktops), whichever way it goes.
+TEST_F(DelegatTest, SwitchingOneDesktopModeKeepsAShownWidgetShown) {
+    poPowitaniu();
+    uruchom();
+    QWidget* okno = delegat->okno();
+    ASSERT_TRUE(okno->isVisible());
+    int skryte = 0;
+    struct Licznik : QObject {
+        int* n;
+        explicit Licznik(int* licznik) : n(licznik) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            *n += e->type() == QEvent::Hide;
+            return false;
+        }
+    } licznik(&skryte);
+    okno->installEventFilter(&licznik);
+    for (int i = 0; i < 4; ++i) {
+        delegat->przelaczJedenPulpit();
+        EXPECT_TRUE(okno->isVisible()) << i;
+        EXPECT_EQ(okno->windowOpacity(), 1) << i;
+    }
+    EXPECT_EQ(skryte, 0);
+    okno->removeEventFilter(&licznik);
 }
 
 TEST_F(DelegatTest, DuringTheFirstRunTheWidgetShowsOnlyWhileThereIsSomethingToShow) {

@@ -13,29 +13,46 @@
 
 namespace {
 
-TEST(PolozenieDymka, AboveCentredFlippedBelowAndKeptOnScreen) {
+TEST(PolozenieDymka, AboveCentredFlippedBelowKeptOnScreenAndCutToTheRoom) {
     const QRect ekran(0, 0, 1000, 800);
     const QSize rozmiar(300, 200);
+    // The appearance panel with its drawing options open.
+    const QSize wysoki(358, 704);
     const struct {
         const char* nazwa;
         QRect kotwica;
-        QPoint oczekiwane;
+        QSize rozmiar;
+        QRect ekran;
+        QRect oczekiwane;
     } przypadki[] = {
-        {"above, centred", QRect(400, 500, 40, 20), QPoint(270, 294)},
-        {"no room above: below", QRect(400, 100, 40, 20), QPoint(270, 126)},
-        {"left edge", QRect(0, 500, 40, 20), QPoint(0, 294)},
-        {"right edge", QRect(980, 500, 20, 20), QPoint(700, 294)},
-        {"exactly enough room above", QRect(400, 206, 40, 20), QPoint(270, 0)},
-        {"no room either side: the roomier side, kept on screen", QRect(100, 50, 500, 740),
-         QPoint(200, 0)},
+        {"above, centred", QRect(400, 500, 40, 20), rozmiar, ekran, QRect(270, 294, 300, 200)},
+        {"no room above: below", QRect(400, 100, 40, 20), rozmiar, ekran,
+         QRect(270, 126, 300, 200)},
+        {"left edge, a margin from it", QRect(0, 500, 40, 20), rozmiar, ekran,
+         QRect(8, 294, 300, 200)},
+        {"right edge, a margin from it", QRect(980, 500, 20, 20), rozmiar, ekran,
+         QRect(692, 294, 300, 200)},
+        {"exactly enough room above", QRect(400, 214, 40, 20), rozmiar, ekran,
+         QRect(270, 8, 300, 200)},
+        {"no room either side: the roomier side, kept on screen", QRect(100, 50, 500, 740), rozmiar,
+         ekran, QRect(200, 8, 300, 200)},
+        {"a screen that does not start at 0", QRect(1400, 140, 40, 20), rozmiar,
+         QRect(1000, 30, 800, 600), QRect(1270, 166, 300, 200)},
+        {"800 x 600, widget low: cut to the room above", QRect(700, 400, 24, 24), wysoki,
+         QRect(0, 0, 800, 600), QRect(434, 8, 358, 386)},
+        {"widget mid-screen: cut to the room below, the widget stays clear",
+         QRect(1000, 450, 24, 24), wysoki, QRect(0, 0, 1920, 1080), QRect(833, 480, 358, 592)},
+        {"little room either side: the least height, kept on screen", QRect(300, 130, 24, 24),
+         wysoki, QRect(0, 0, 800, 300), QRect(133, 52, 358, 240)},
+        {"wider than the screen", QRect(100, 400, 24, 24), rozmiar, QRect(0, 0, 300, 600),
+         QRect(8, 194, 284, 200)},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        EXPECT_EQ(polozenieDymka(p.kotwica, rozmiar, ekran), p.oczekiwane);
+        const QRect r = miejsceDymka(p.kotwica, p.rozmiar, p.ekran);
+        EXPECT_EQ(r, p.oczekiwane);
+        EXPECT_TRUE(p.ekran.adjusted(8, 8, -8, -8).contains(r));
     }
-    // A screen that does not start at 0 (a second monitor, a panel on top).
-    EXPECT_EQ(polozenieDymka(QRect(1400, 140, 40, 20), rozmiar, QRect(1000, 30, 800, 600)),
-              QPoint(1270, 166));
 }
 
 class PopoveryTest : public PowlokaTest {

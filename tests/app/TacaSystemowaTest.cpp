@@ -10,7 +10,8 @@
 
 namespace {
 
-// The share of the icon's opaque pixels that are close to `barwa`.
+// The share of the icon's opaque pixels that are close to `barwa`. Only the
+// strokes are fully opaque: their halo, and their edges over it, are not.
 double udzial(const QIcon& ikona, const QColor& barwa) {
     const QImage obraz = ikona.pixmap(QSize(54, 22)).toImage();
     int nieprzezroczyste = 0;
@@ -18,7 +19,7 @@ double udzial(const QIcon& ikona, const QColor& barwa) {
     for (int y = 0; y < obraz.height(); ++y) {
         for (int x = 0; x < obraz.width(); ++x) {
             const QColor c = obraz.pixelColor(x, y);
-            if (c.alpha() > 200) {
+            if (c.alpha() > 250) {
                 ++nieprzezroczyste;
                 bliskie += std::abs(c.red() - barwa.red()) < 40 &&
                            std::abs(c.green() - barwa.green()) < 40 &&

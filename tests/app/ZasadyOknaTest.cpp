@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace zasady_okna;
@@ -63,7 +65,10 @@ TEST(ZasadyOkna, FrameAtLaunch) {
     } przypadki[] = {
         {"none saved: default corner", std::nullopt, dwa, {1920 - 536, 40, 520, 180}},
         {"saved on the second screen", QRectF(2500, 300, 400, 120), dwa, {2500, 300, 400, 120}},
-        {"partly on a screen", QRectF(-100, -50, 520, 180), dwa, {-100, -50, 520, 180}},
+        {"partly on a screen moves fully onto it",
+         QRectF(-100, -50, 520, 180),
+         dwa,
+         {0, 0, 520, 180}},
         {"off every screen keeps its size",
          QRectF(4000, 300, 400, 120),
          dwa,
@@ -80,6 +85,62 @@ TEST(ZasadyOkna, FrameAtLaunch) {
     };
     for (const auto& p : przypadki) {
         EXPECT_EQ(ramkaStartowa(p.zapisana, p.ekrany), p.wynik) << p.nazwa;
+    }
+}
+
+// Whatever was stored, the widget starts whole on one screen: no larger than
+// that screen's visible frame, no smaller than its own minimum.
+TEST(ZasadyOkna, FrameAtLaunchFitsTheScreenItLandsOn) {
+    const QRectF hd(0, 0, 1920, 1050);
+    const QRectF maly(0, 0, 800, 570);
+    const QRectF prawy(1920, 100, 1280, 990);
+    const Ekrany jeden{{hd}, hd};
+    const Ekrany malyEkran{{maly}, maly};
+    const Ekrany dwa{{hd, prawy}, hd};
+    const QSizeF minimum(320, 110);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* nazwa;
+        std::optional<QRectF> zapisana;
+        Ekrany ekrany;
+        QRectF wynik;
+    } przypadki[] = {
+        {"absurdly large", QRectF(0, 0, 100000, 100000), jeden, {0, 0, 1920, 1050}},
+        {"full size from a 4K screen", QRectF(0, 0, 3840, 2100), jeden, {0, 0, 1920, 1050}},
+        {"vertical from 1080p on 800 x 600: top edge on the screen",
+         QRectF(300, 10, 440, 680),
+         malyEkran,
+         {300, 0, 440, 570}},
+        {"full from 1080p on 800 x 600: left edge on the screen",
+         QRectF(500, 300, 1000, 520),
+         malyEkran,
+         {0, 50, 800, 520}},
+        {"past the top edge comes down", QRectF(100, 1000, 520, 180), jeden, {100, 870, 520, 180}},
+        {"past the right edge comes left", QRectF(1700, 40, 520, 180), jeden, {1400, 40, 520, 180}},
+        {"on both screens goes to the one it covers most",
+         QRectF(1800, 400, 520, 180),
+         dwa,
+         {1920, 400, 520, 180}},
+        {"wider than the second screen", QRectF(2000, 300, 3000, 200), dwa, {1920, 300, 1280, 200}},
+        {"smaller than the minimum grows", QRectF(100, 100, 50, 20), jeden, {100, 100, 320, 110}},
+        {"no height: default corner, the minimum height",
+         QRectF(100, 100, 520, 0),
+         jeden,
+         {1920 - 536, 40, 520, 110}},
+        {"minimum wins over a tiny screen",
+         QRectF(0, 0, 520, 180),
+         Ekrany{{QRectF(0, 0, 300, 100)}, QRectF(0, 0, 300, 100)},
+         {0, -10, 320, 110}},
+        {"far off and huge: default corner, screen size",
+         QRectF(-300000, -300000, 100000, 100000),
+         jeden,
+         {0, 0, 1920, 1050}},
+        {"not a number", QRectF(nan, 0, 520, 180), jeden, {1920 - 536, 40, 520, 180}},
+        {"infinite size", QRectF(0, 0, inf, inf), jeden, {1920 - 536, 40, 520, 180}},
+    };
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(ramkaStartowa(p.zapisana, p.ekrany, minimum), p.wynik) << p.nazwa;
     }
 }
 

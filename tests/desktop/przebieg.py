@@ -21,6 +21,7 @@ from ekran import (geometria, nagraj, odtwarzacz_mpris, okna_procesu, plik_ustaw
                    poziom, polecenie_mpris, ujscia, ujscie_wejscia_procesu, wlasciwosc_mpris,
                    wlasciwosc_okna, wytnij)
 from krawedzie import prawy_w_trakcie_zmiany_rozmiaru  # noqa: E402
+from okna import KrokiOkien, zestaw as zestaw_okien  # noqa: E402
 from pulpit import Pulpit, czekaj  # noqa: E402
 
 PROGRAM = os.environ.get("TANDORN_PROGRAM", "tandorn")
@@ -72,7 +73,7 @@ def uklad(szerokosc, wysokosc):
     return elementy, tryb
 
 
-class Pulpit1(unittest.TestCase):
+class Pulpit1(KrokiOkien, unittest.TestCase):
     """One desktop for the whole run; steps run in their numbered order."""
 
     pulpit = None
@@ -429,7 +430,11 @@ class Pulpit1(unittest.TestCase):
         panel = self.otworz_z_menu(okno, self.WYGLAD)
         self.assertTrue(panel, "the appearance panel did not open")
         self.zrzut("panel-wygladu")
-        self.assertEqual(self.ramka(panel)[2:], (358, 704), "the appearance panel's size changed")
+        # The panel is 358 x 704; where the room beside the widget is lower the popover
+        # is cut to it and scrolls, a scroll bar beside the panel.
+        pw, ph = self.ramka(panel)[2:]
+        self.assertTrue((pw, ph) == (358, 704) or (ph < 704 and 358 < pw <= 380),
+                        "the appearance panel's size changed: %s" % ((pw, ph),))
         for styl, x, y in self.KAFLE_STYLU[1:] + self.KAFLE_STYLU[:1]:
             # The widget changes height with the wave, and the popover follows it.
             el, _ = self.elementy(okno)
@@ -607,10 +612,15 @@ class Wynik(unittest.TextTestResult):
 
 def main():
     zestaw = unittest.defaultTestLoader.loadTestsFromTestCase(Pulpit1)
+    maly = zestaw_okien(uklad)
     if len(sys.argv) > 1:
-        # Only the named steps (and the first run, which every step needs).
+        # Only the named steps (and the first run, which every step needs);
+        # "MalyEkran" names the small screen's run.
         zestaw = unittest.TestSuite(t for t in zestaw if t.id().rsplit(".", 1)[1] in
                                     ["test_1_powitanie"] + sys.argv[1:])
+        if "MalyEkran" not in sys.argv[1:]:
+            maly = unittest.TestSuite()
+    zestaw.addTests(maly)
     wynik = unittest.TextTestRunner(verbosity=2, resultclass=Wynik, stream=sys.stdout).run(zestaw)
     nieudane = len(wynik.failures) + len(wynik.errors) + len(wynik.unexpectedSuccesses)
     zablokowane = len(wynik.expectedFailures)

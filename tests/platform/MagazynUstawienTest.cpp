@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 using platforma::MagazynUstawien;
 
@@ -290,6 +291,37 @@ TEST_F(Magazyn, TheFileIsReadableJson) {
     m.zapiszTeraz();
     const QJsonDocument json = QJsonDocument::fromJson(odczytajPlik(sciezka()));
     EXPECT_EQ(json.object().value(QStringLiteral("styl")).toString(), QStringLiteral("wave"));
+}
+
+// A process ended by exit() never destroys main's objects (Qt's X11 platform
+// ends it so when the X server goes away): what was changed is written anyway.
+TEST_F(Magazyn, ChangesAreWrittenWhenTheProcessEndsThroughExit) {
+    const struct {
+        const char* nazwa;
+        bool zapiszWczesniej;
+    } przypadki[] = {
+        {"a change still waiting for its write", false},
+        {"a change after an earlier write", true},
+    };
+    for (const auto& p : przypadki) {
+        QFile::remove(sciezka());
+        EXPECT_EXIT(
+            {
+                // Never destroyed: the process ends inside its scope.
+                auto* m = new MagazynUstawien(sciezka());
+                m->setBool(true, QStringLiteral("pierwszy"));
+                if (p.zapiszWczesniej) {
+                    m->zapiszTeraz();
+                }
+                m->setBool(false, QStringLiteral("widoczny"));
+                std::exit(1);
+            },
+            ::testing::ExitedWithCode(1), "")
+            << p.nazwa;
+        const QJsonObject zapisane = QJsonDocument::fromJson(odczytajPlik(sciezka())).object();
+        EXPECT_EQ(zapisane.value(QStringLiteral("widoczny")), QJsonValue(false)) << p.nazwa;
+        EXPECT_EQ(zapisane.value(QStringLiteral("pierwszy")), QJsonValue(true)) << p.nazwa;
+    }
 }
 
 TEST(MagazynStandardowy, LivesUnderXdgConfigHomeOrHomeConfig) {

@@ -160,4 +160,14 @@ TEST_F(Teksty, NumbersUseTheLocaleDecimalSignWithoutGrouping) {
     EXPECT_EQ(liczbaLokalna(1234.56, 1), QStringLiteral("1234.6"));
 }
 
+// One thing, one name: where the panels and the menus both name it, in every language.
+TEST_F(Teksty, ThePanelAndTheMenuNameTheTrayItemAlike) {
+    for (const QString& jezyk : {QStringLiteral("en"), QStringLiteral("pl")}) {
+        const QMap<QString, QString> wpisy = plikTs(jezyk);
+        EXPECT_EQ(wpisy.value(QStringLiteral("panel.pasek")),
+                  wpisy.value(QStringLiteral("menu.pasek")))
+            << jezyk.toStdString();
+    }
+}
+
 } // namespace

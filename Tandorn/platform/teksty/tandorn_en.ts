@@ -443,8 +443,8 @@
         <translation>Size</translation>
     </message>
     <message id="panel.pasek">
-        <source>Menu bar</source>
-        <translation>Menu bar</translation>
+        <source>Tray Item</source>
+        <translation>Tray Item</translation>
     </message>
     <message id="panel.przygaszanie">
         <source>Dimming</source>

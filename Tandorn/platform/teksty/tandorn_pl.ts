@@ -443,8 +443,8 @@
         <translation>Rozmiar</translation>
     </message>
     <message id="panel.pasek">
-        <source>Menu bar</source>
-        <translation>Pasek menu</translation>
+        <source>Tray Item</source>
+        <translation>Ikona w zasobniku</translation>
     </message>
     <message id="panel.przygaszanie">
         <source>Dimming</source>

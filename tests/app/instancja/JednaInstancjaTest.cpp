@@ -13,12 +13,13 @@ namespace {
 // A start of the test program that uses the rule as the application does.
 class Start {
 public:
-    explicit Start(const QString& adresBusa = bus_sesji::adres()) {
+    explicit Start(const QString& adresBusa = bus_sesji::adres(), QStringList argumenty = {}) {
         auto srodowisko = QProcessEnvironment::systemEnvironment();
         srodowisko.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), adresBusa);
         srodowisko.remove(QStringLiteral("DISPLAY")); // no autolaunched bus
         proces_.setProcessEnvironment(srodowisko);
         proces_.setProgram(QStringLiteral(TANDORN_INSTANCJA_TESTOWA));
+        proces_.setArguments(argumenty);
         konczZRodzicem(proces_);
         proces_.start();
     }
@@ -71,6 +72,19 @@ TEST(JednaInstancja, ASecondStartHandsOverAndEndsWithZero) {
     pierwsza.zabij();
     Start czwarta;
     EXPECT_EQ(czwarta.linia(), QStringLiteral("pierwsza"));
+}
+
+// A start made while the first process tears down (its loop has ended, it
+// still holds the name, it answers nothing) waits for the name and then runs.
+TEST(JednaInstancja, AStartDuringTheFirstOnesTeardownWaitsAndRuns) {
+    ASSERT_FALSE(bus_sesji::adres().isEmpty());
+    Start pierwsza(bus_sesji::adres(), {QStringLiteral("--rozbiorka"), QStringLiteral("2500")});
+    ASSERT_EQ(pierwsza.linia(), QStringLiteral("pierwsza"));
+    ASSERT_EQ(pierwsza.linia(), QStringLiteral("rozbiorka"));
+    Start druga;
+    EXPECT_EQ(druga.linia(), QStringLiteral("pierwsza"));
+    EXPECT_EQ(pierwsza.koniec(), 0);
+    druga.zabij();
 }
 
 TEST(JednaInstancja, WithoutASessionBusEveryStartRuns) {
