@@ -1,29 +1,66 @@
 #!/usr/bin/env bash
 # Sets up the machine, checks the sources' formatting, builds Tandorn with its
 # tests and benchmarks, and runs every test. The tests start (and stop) the
-# sound server and the session bus they use themselves. The whole suite runs a
-# second time in an AddressSanitizer + UndefinedBehaviorSanitizer build (use
-# after free, overflows, undefined arithmetic), and the engine's tests a third
-# time in a ThreadSanitizer build, where the audio callback races the analysis.
+# sound server and the session bus they use themselves.
+#
+# The suite runs a second time in an AddressSanitizer + UndefinedBehaviorSanitizer
+# build (use after free, overflows, undefined arithmetic), all but the tests
+# labelled `realtime` (they time the sound as it plays, which the sanitizers'
+# slowdown only disturbs) and `desktop` (the whole program driven on a private
+# desktop, whose code the other tests run piece by piece). The engine's tests
+# run a third time in a ThreadSanitizer build, where the audio callback races
+# the analysis. The first build's tests run on a machine doing nothing else
+# (the realtime ones need it); the sanitizer builds and their tests share it.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+jobs="$(nproc)"
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+start=$SECONDS
+phase_start=$SECONDS
+phase() {
+    echo "test: $1 took $((SECONDS - phase_start)) s ($((SECONDS - start)) s so far)"
+    phase_start=$SECONDS
+}
+
 "$root/scripts/setup.sh"
 "$root/scripts/format.sh" --check
-"$root/scripts/build.sh"
-cd "$root/build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+phase "setup"
 
-cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANDORN_BENCH=OFF \
-    "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
-    "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
-cmake --build "$root/build-asan" --parallel "$(nproc)"
+"$root/scripts/build.sh"
+phase "build"
+(cd "$root/build" && ctest --output-on-failure --parallel "$jobs" --timeout 600)
+phase "tests"
+
+# -O1 with line tables: builds faster than -O2 -g and still gives every
+# report its source lines.
+sanitizers="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTANDORN_BENCH=OFF "${launcher[@]}" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+    "-DCMAKE_CXX_FLAGS=$sanitizers" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null
+cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTANDORN_ONLY_ENGINE_TESTS=ON -DTANDORN_BENCH=OFF "${launcher[@]}" \
+    -DCMAKE_CXX_FLAGS=-fsanitize=thread >/dev/null
+# The small engine-only build fills the big one's idle moments (its links).
+cmake --build "$root/build-tsan" --parallel "$jobs" >"$root/build-tsan/test.sh.log" 2>&1 &
+tsan=$!
+cmake --build "$root/build-asan" --parallel "$jobs"
+wait "$tsan" || { cat "$root/build-tsan/test.sh.log"; exit 1; }
+phase "sanitizer builds"
+
+# The ThreadSanitizer tests (two programs, one after the other) run beside
+# the AddressSanitizer ones; their output follows.
+(cd "$root/build-tsan" &&
+    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+        ctest -L engine --output-on-failure --timeout 600) >"$root/build-tsan/test.sh.log" 2>&1 &
+tsan=$!
+status=0
 (cd "$root/build-asan" &&
     ASAN_OPTIONS="detect_leaks=0 abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1" \
-        ctest --output-on-failure --parallel "$(nproc)" --timeout 900)
-
-cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTANDORN_ONLY_ENGINE_TESTS=ON -DTANDORN_BENCH=OFF -DCMAKE_CXX_FLAGS=-fsanitize=thread >/dev/null
-cmake --build "$root/build-tsan" --parallel "$(nproc)"
-cd "$root/build-tsan"
-TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-    ctest -L engine --output-on-failure --timeout 600
+        ctest -LE 'realtime|desktop' --output-on-failure --parallel "$jobs" --timeout 900) || status=1
+wait "$tsan" || status=1
+cat "$root/build-tsan/test.sh.log"
+phase "sanitizer tests"
+exit "$status"
