@@ -60,6 +60,9 @@ public:
 
     // For tests and measurements: the capture of a running aggregate device.
     const Przechwytywanie* przechwytywanie(IdObiektuAudio agregat) const;
+    // The connection and its loop (tests hold its lock to stop the loop's
+    // thread as a stopped process would).
+    const PetlaPulse& petla() const { return petla_; }
     // The private sink's name of a tap of processes (empty for others).
     QString odbiornikTapu(IdObiektuAudio tap) const;
     // The guardian of the private sinks (tests point it at its program and
