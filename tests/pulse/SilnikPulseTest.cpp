@@ -339,10 +339,10 @@ double najdluzszaPrzerwaPetli(int czas) {
 } // namespace
 
 // Switching the equalizer off, or back to the plain tap, gives the players'
-// streams back without the main thread waiting for it: the call returns
-// while the hand-back still waits on the loop's thread for the filtered
-// copy to play out (on PulseAudio the player is still on the private sink),
-// and its end comes later, as an event on the main thread.
+// streams back without the main thread waiting for it: on PulseAudio the
+// call returns while the hand-back still waits on the loop's thread for the
+// filtered copy to play out (the player still on the private sink), and its
+// end comes later, as an event on the main thread.
 TEST_F(SilnikPulseTest, OddanieStrumieniNieTrzymaWatkuGlownego) {
     struct Przypadek {
         const char* nazwa;
@@ -375,10 +375,11 @@ TEST_F(SilnikPulseTest, OddanieStrumieniNieTrzymaWatkuGlownego) {
         const double ms = static_cast<double>(zegar.nsecsElapsed()) * 1e-6;
         EXPECT_EQ(silnik->stan(), p.korektorPotem);
         EXPECT_FALSE(silnik->korektorDziala());
-        // Under way, and ending only through the main thread's event loop,
-        // which has not run since the call.
-        EXPECT_EQ(sprzet.oddawane(), 1u);
+        // On PulseAudio under way, and ending only through the main
+        // thread's event loop, which has not run since the call. (PipeWire's
+        // players go back at once, the copy playing out beside them.)
         if (!serwer.pipeWire()) {
+            EXPECT_EQ(sprzet.oddawane(), 1u);
             EXPECT_TRUE(wszystkieNa(kontrola, gracz.pid(), prywatny, 1));
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return sprzet.oddawane() == 0; }, 2000));

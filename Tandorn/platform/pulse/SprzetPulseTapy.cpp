@@ -286,8 +286,8 @@ void SprzetPulse::oddajPrzedZatrzymaniem(Agregat& a) {
     // ends. The wait for that moment is the loop's thread's (a timer); the
     // main thread goes on at once. Not on PipeWire, whose suspended sink
     // lets the streams' waiting sound go (about 64 ms of music skipped):
-    // there the streams go back at once and the copy plays out alongside
-    // them.
+    // there the streams go back at once (orders, not waited for) and the
+    // copy plays out alongside them.
     const uint32_t prywatny = t.indeksOdbiornika;
     bool wstrzymany = false;
     if (!petla_.obraz().pipeWire) {
@@ -306,6 +306,11 @@ void SprzetPulse::oddajPrzedZatrzymaniem(Agregat& a) {
         // server's figures stop being refreshed once the stream runs dry).
         // (Bounded: the server may be slow.)
         za = std::clamp(a.przechwyt->doKoncaOdtwarzania() - kZapasOddania, 0.0, kNajdluzejOddania);
+    }
+    if (za <= 0) {
+        // Nothing queued to wait for: the moves go now, as orders.
+        przywrocZTapu(t);
+        return;
     }
     auto oddanie = std::make_shared<OddawanieTapu>();
     oddanie->petla = &petla_;

@@ -283,6 +283,30 @@ TEST_F(SesjaKorektoraTest, TempoPodazaZaZegaremWyjscia) {
     }
 }
 
+// Figures for the notes, not run by the suite (bench/equalizer_figures.sh
+// runs it): ten minutes of equalized sound with the private sink and the
+// output on the same clock, the rate and the queue against its target each
+// minute.
+TEST_F(SesjaKorektoraTest, DISABLED_DziesiecMinutBezDryfu) {
+    ASSERT_TRUE(wlacz(QList<double>(11, 0.0)));
+    const Przechwytywanie* p = sprzet.przechwytywanie(silnik->rdzen().agregatID);
+    ASSERT_NE(p, nullptr);
+    for (int minuta = 1; minuta <= 10; ++minuta) {
+        std::vector<double> ppm;
+        std::vector<double> odCelu;
+        for (int i = 0; i < 60; ++i) {
+            QTest::qWait(1000);
+            ppm.push_back((p->tempo() / 48000.0 - 1.0) * 1e6);
+            odCelu.push_back((p->kolejka() - p->celKolejki()) * 1000);
+        }
+        const auto [najmniej, najwiecej] = std::minmax_element(ppm.begin(), ppm.end());
+        std::cout << "[ pomiar ] minute " << minuta << ": rate " << *najmniej << " to "
+                  << *najwiecej << " ppm, queue minus target median " << mediana(odCelu)
+                  << " ms, dropped " << p->pominieteBloki() << "\n";
+    }
+    EXPECT_TRUE(wylacz());
+}
+
 namespace {
 
 // The equalized path stopped for a while: the server (SIGSTOP) or this
