@@ -333,9 +333,11 @@ void Przechwytywanie::odbierz(pa_stream* s, bool zastepczy, bool wszystko) {
     if (!zastepczy && !wszystko && odtwarzanie_ &&
         static_cast<double>(czeka) / czestotliwosc_ > progNadmiaru() &&
         pa_stream_get_state(odtwarzanie_) == PA_STREAM_READY) {
-        // The delay it played well at: its queue and what the sink takes
-        // ahead of it; less what it still holds.
-        const double zostaw = std::clamp(opoznienie_, regulator_.celRoboczy(), progNadmiaru()) -
+        // The delay it played well at (its queue and what the sink takes
+        // ahead of it; before it has played, what the server grants it),
+        // less what it still holds.
+        const double zostaw = std::clamp(opoznienie_ > 0 ? opoznienie_ : przyznane_,
+                                         regulator_.celRoboczy(), progNadmiaru()) -
                               std::max(0.0, opoznienieOdtwarzania());
         const auto zostaje =
             std::min(czeka, static_cast<std::size_t>(std::ceil(
