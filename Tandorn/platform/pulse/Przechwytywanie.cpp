@@ -16,9 +16,10 @@ constexpr std::size_t kBajtyKlatki = 2 * sizeof(float);
 constexpr uint32_t kKlatkiPrzedStartem = 4 * Przechwytywanie::kKlatkiFragmentu;
 // How far past its target the playback queue (or the sound waiting in the
 // record stream) may run before the excess is dropped at once: well above
-// the readings' jitter of a block or two, far below what a listener takes
-// for a late reaction.
-constexpr double kNadmiar = 0.05;
+// the readings' jitter of a block or two and the hiccups of a busy machine
+// (which the rate controller takes back), below what a listener takes for
+// a late reaction.
+constexpr double kNadmiar = 0.1;
 
 double sekundyTeraz() {
     // CLOCK_MONOTONIC, the clock of the engine's anchors.
