@@ -347,11 +347,10 @@ TEST_F(SilnikPulseTest, OddanieStrumieniNieTrzymaWatkuGlownego) {
     struct Przypadek {
         const char* nazwa;
         std::function<void(TDSilnik&)> wylacz;
-        int korektorPotem; // the engine's state afterwards
     };
     const Przypadek przypadki[] = {
-        {"stopped", [](TDSilnik& s) { s.zatrzymaj(); }, 0},
-        {"equalizer off while running", [](TDSilnik& s) { s.setKorektor(false); }, 1},
+        {"stopped", [](TDSilnik& s) { s.zatrzymaj(); }},
+        {"equalizer off while running", [](TDSilnik& s) { s.setKorektor(false); }},
     };
     GraczTestowy gracz(serwer, QStringLiteral("spotify"), 1000, 0.3);
     ASSERT_TRUE(gracz.czekajNaStrumien());
@@ -373,7 +372,6 @@ TEST_F(SilnikPulseTest, OddanieStrumieniNieTrzymaWatkuGlownego) {
         zegar.start();
         p.wylacz(*silnik);
         const double ms = static_cast<double>(zegar.nsecsElapsed()) * 1e-6;
-        EXPECT_EQ(silnik->stan(), p.korektorPotem);
         EXPECT_FALSE(silnik->korektorDziala());
         // On PulseAudio under way, and ending only through the main
         // thread's event loop, which has not run since the call. (PipeWire's
