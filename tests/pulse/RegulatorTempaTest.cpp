@@ -67,6 +67,105 @@ TEST(RegulatorTempa, TrzymaWypelnienieMimoDryfuZegarow) {
     EXPECT_LT(symuluj(-50e-6, false, 1800).najmniej, 0.0);
 }
 
+namespace {
+
+// A stream as it starts: empty, it plays once the prebuffer is written
+// (what the first readings see), each reading taken before a block is
+// written and up to a block above the fill left then. From `skokOd`
+// seconds on, every reading is `skok` higher than the fill (the server's
+// figure moved) or, with `prawdziwy`, the fill itself jumps once by it.
+struct Przypadek {
+    const char* nazwa;
+    double dryf;
+    double skok = 0;
+    bool prawdziwy = false;
+    double skokOd = 60;
+    double ustaloneDo = 120; // s: the rate within 30 ppm from then on
+};
+
+struct Ustalenie {
+    double najdalejTempa = 0;   // largest |rate - needed rate| at the end, relative
+    double sredniBlad = 0;      // mean reading minus target at the end, s
+    double najdalejKolejki = 0; // largest |reading smoothed over a second - target|, s
+    double ustaloneOd = 0;      // s: from then on the rate kept within 30 ppm of the needed one
+};
+
+Ustalenie ustal(const Przypadek& p, double sekundy, double koncowka) {
+    const double fs = 48000;
+    const double dt = 512 / fs;
+    const double prebuf = 2048 / fs;
+    RegulatorTempa regulator(fs, prebuf);
+    std::mt19937 los(11);
+    std::uniform_real_distribution<double> blok(0, dt);
+    double wypelnienie = 0;
+    bool gra = false;
+    double tempo = fs;
+    bool skoczyl = false;
+    Ustalenie u;
+    double suma = 0;
+    int n = 0;
+    double sekunda = 0;
+    int wSekundzie = 0;
+    for (double t = 0; t < sekundy; t += dt) {
+        if (p.prawdziwy && !skoczyl && t >= p.skokOd) {
+            wypelnienie += p.skok;
+            skoczyl = true;
+        }
+        const double odczyt =
+            wypelnienie + blok(los) + (!p.prawdziwy && t >= p.skokOd ? p.skok : 0);
+        tempo = regulator.krok(odczyt, dt);
+        // The block goes in, shortened or lengthened by the rate; the
+        // output takes its own clock's worth once playing.
+        wypelnienie += dt / (tempo / fs);
+        gra = gra || wypelnienie >= prebuf;
+        if (std::fabs(tempo / fs - 1.0 + p.dryf) > 30e-6) {
+            u.ustaloneOd = t;
+        }
+        if (gra) {
+            wypelnienie -= dt * (1 + p.dryf);
+        }
+        if (t >= sekundy - koncowka) {
+            u.najdalejTempa = std::max(u.najdalejTempa, std::fabs(tempo / fs - 1.0 + p.dryf));
+            suma += odczyt - regulator.cel();
+            ++n;
+            sekunda += odczyt - regulator.cel();
+            if (++wSekundzie == 94) {
+                u.najdalejKolejki = std::max(u.najdalejKolejki, std::fabs(sekunda / wSekundzie));
+                sekunda = 0;
+                wSekundzie = 0;
+            }
+        }
+    }
+    u.sredniBlad = n > 0 ? suma / n : 1;
+    return u;
+}
+
+} // namespace
+
+// A session from the stream's start: with the clocks together the rate
+// settles near nominal and the queue on its target; with a drift, near the
+// rate the drift needs; after a jump of the reading or of the queue, back
+// there. Ten minutes, judged over the last five.
+TEST(RegulatorTempa, UstalaSieBliskoCeluITempa) {
+    const Przypadek przypadki[] = {
+        {"no drift", 0},
+        {"no drift, 40 ms more queued in the first second", 0, 0.040, true, 0.5},
+        {"output 200 ppm fast", 200e-6, 0, false, 60, 240},
+        {"output 200 ppm slow", -200e-6, 0, false, 60, 240},
+        {"reading 20 ms higher from 1 min", 0, 0.020, false, 60, 300},
+        {"reading 15 ms lower from 1 min", 100e-6, -0.015, false, 60, 300},
+        {"queue 25 ms longer at 1 min", 0, 0.025, true, 60, 300},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const auto u = ustal(p, 600, 300);
+        EXPECT_LT(u.ustaloneOd, p.ustaloneDo);
+        EXPECT_LT(u.najdalejTempa, 30e-6);
+        EXPECT_LT(std::fabs(u.sredniBlad), 0.002);
+        EXPECT_LT(u.najdalejKolejki, 0.004);
+    }
+}
+
 TEST(RegulatorTempa, KrotkiBuforRosnieDoNajmniejszegoCeluBezPrzestrzalu) {
     // A stream started with 40 ms queued, whose target is 70 ms: within ten
     // minutes it has grown (by playing slower, even against a drift that

@@ -9,11 +9,13 @@
 #include "Tandorn/platform/pulse/ZapytaniaPulse.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 
 using namespace platforma;
@@ -312,4 +314,100 @@ TEST_F(SilnikPulseTest, KlikTrafiaDoPoziomowGdyDocieraDoOdbiornikaWObuTrybach) {
         EXPECT_LT(std::fabs(mediana(roznice)), 0.025);
         silnik->zatrzymaj();
     }
+}
+
+namespace {
+
+// The longest time the main thread went without running its event loop
+// while `czas` ms passed (a 1 ms timer's longest interval), in ms.
+double najdluzszaPrzerwaPetli(int czas) {
+    QElapsedTimer zegar;
+    zegar.start();
+    qint64 poprzedni = 0;
+    qint64 najdluzsza = 0;
+    QTimer tyk;
+    QObject::connect(&tyk, &QTimer::timeout, [&] {
+        const qint64 teraz = zegar.nsecsElapsed();
+        najdluzsza = std::max(najdluzsza, teraz - poprzedni);
+        poprzedni = teraz;
+    });
+    tyk.start(1);
+    QTest::qWait(czas);
+    return static_cast<double>(najdluzsza) * 1e-6;
+}
+
+} // namespace
+
+// Switching the equalizer off, or back to the plain tap, gives the players'
+// streams back without the main thread waiting for it: on PulseAudio the
+// call returns while the hand-back still waits on the loop's thread for the
+// filtered copy to play out (the player still on the private sink), and its
+// end comes later, as an event on the main thread.
+TEST_F(SilnikPulseTest, OddanieStrumieniNieTrzymaWatkuGlownego) {
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void(TDSilnik&)> wylacz;
+    };
+    const Przypadek przypadki[] = {
+        {"stopped", [](TDSilnik& s) { s.zatrzymaj(); }},
+        {"equalizer off while running", [](TDSilnik& s) { s.setKorektor(false); }},
+    };
+    GraczTestowy gracz(serwer, QStringLiteral("spotify"), 1000, 0.3);
+    ASSERT_TRUE(gracz.czekajNaStrumien());
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        silnik->setKorektor(true);
+        silnik->uruchom();
+        ASSERT_TRUE(silnik->korektorDziala());
+        const QString prywatny = sprzet.odbiornikTapu(silnik->rdzen().tapID);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return wszystkieNa(kontrola, gracz.pid(), prywatny, 1); }, 5000));
+        ASSERT_TRUE(czekajNaProbki(24000));
+        // The filtered copy plays: there is a queue to wait for.
+        const Przechwytywanie* przechwyt = sprzet.przechwytywanie(silnik->rdzen().agregatID);
+        ASSERT_NE(przechwyt, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return przechwyt->kolejka() > 0.01; }, 3000));
+
+        QElapsedTimer zegar;
+        zegar.start();
+        p.wylacz(*silnik);
+        const double ms = static_cast<double>(zegar.nsecsElapsed()) * 1e-6;
+        EXPECT_FALSE(silnik->korektorDziala());
+        // On PulseAudio under way, and ending only through the main
+        // thread's event loop, which has not run since the call. (PipeWire's
+        // players go back at once, the copy playing out beside them.)
+        if (!serwer.pipeWire()) {
+            EXPECT_EQ(sprzet.oddawane(), 1u);
+            EXPECT_TRUE(wszystkieNa(kontrola, gracz.pid(), prywatny, 1));
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sprzet.oddawane() == 0; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return wszystkieNa(kontrola, gracz.pid(), QStringLiteral("proba"), 1); }, 2000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !odbiornik(kontrola, prywatny).has_value(); }, 2000));
+        std::cout << "[ pomiar ] " << p.nazwa << ": the call held the main thread " << ms
+                  << " ms\n";
+        silnik->zatrzymaj();
+    }
+}
+
+// Not a rule (frame times on a shared machine): a player killed while the
+// equalizer runs, and the longest the main thread then went without its
+// event loop, for the notes.
+TEST_F(SilnikPulseTest, ZabityOdtwarzaczZKorektoremPrzerwaPetli) {
+    auto gracz = std::make_unique<GraczTestowy>(serwer, QStringLiteral("spotify"), 1000, 0.3);
+    ASSERT_TRUE(gracz->czekajNaStrumien());
+    silnik->setKorektor(true);
+    silnik->uruchom();
+    ASSERT_TRUE(silnik->korektorDziala());
+    const QString prywatny = sprzet.odbiornikTapu(silnik->rdzen().tapID);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return wszystkieNa(kontrola, gracz->pid(), prywatny, 1); }, 5000));
+    QTest::qWait(500);
+    const double przedtem = najdluzszaPrzerwaPetli(1000);
+    gracz.reset(); // SIGKILL
+    const double potem = najdluzszaPrzerwaPetli(1500);
+    EXPECT_FALSE(silnik->korektorDziala());
+    std::cout << "[ pomiar ] player killed with the equalizer on: longest event-loop gap " << potem
+              << " ms (" << przedtem << " ms before)\n";
 }

@@ -14,7 +14,12 @@ namespace {
 constexpr std::size_t kBajtyKlatki = 2 * sizeof(float);
 // The playback stream's start waits for this much sound (four fragments).
 constexpr uint32_t kKlatkiPrzedStartem = 4 * Przechwytywanie::kKlatkiFragmentu;
-constexpr double kKolejkaNajwiecej = 0.25;
+// How far past its target the playback queue (or the sound waiting in the
+// record stream) may run before the excess is dropped at once: well above
+// the readings' jitter of a block or two and the hiccups of a busy machine
+// (which the rate controller takes back), below what a listener takes for
+// a late reaction.
+constexpr double kNadmiar = 0.1;
 
 double sekundyTeraz() {
     // CLOCK_MONOTONIC, the clock of the engine's anchors.
@@ -103,6 +108,8 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     przeprobkowanie_.ustawKrok(1.0);
     ostatniPomiar_ = 0;
     ostatniaAktualizacja_ = 0;
+    skok_ = false;
+    opoznienie_ = 0;
     kolejka_.store(0);
     pominiete_.store(0);
     cel_.store(-1);
@@ -155,9 +162,12 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
         bufor.prebuf = kKlatkiPrzedStartem * kBajtyKlatki;
         bufor.minreq = UINT32_MAX;
         bufor.fragsize = UINT32_MAX;
-        const auto flagi =
-            static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
-                                           PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_DONT_MOVE);
+        // The interpolated time may go back: after a stall (of the server or
+        // of this loop) it has run ahead of what was played, and held
+        // monotonic it would stay there, the latency reading 0 for good.
+        const auto flagi = static_cast<pa_stream_flags_t>(
+            PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
+            PA_STREAM_DONT_MOVE | PA_STREAM_NOT_MONOTONIC);
         if (pa_stream_connect_playback(odtwarzanie_, odbiornik.toUtf8().constData(), &bufor, flagi,
                                        nullptr, nullptr) < 0) {
             blad = pa_context_errno(c);
@@ -187,6 +197,12 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
         odlacz(odtwarzanie_);
         odlacz(zastepstwo_);
         return blad;
+    }
+    if (odtwarzanie_) {
+        const pa_buffer_attr* przyznany = pa_stream_get_buffer_attr(odtwarzanie_);
+        przyznane_ = przyznany ? static_cast<double>(przyznany->tlength / kBajtyKlatki) /
+                                     static_cast<double>(czestotliwosc_)
+                               : 0;
     }
     dziala_ = true;
     return 0;
@@ -232,13 +248,10 @@ void Przechwytywanie::oproznij() {
 
 double Przechwytywanie::doKoncaOdtwarzania() const {
     PetlaPulse::Blokada b(petla_);
-    pa_usec_t us = 0;
-    int ujemne = 0;
-    if (!odtwarzanie_ || pa_stream_get_state(odtwarzanie_) != PA_STREAM_READY ||
-        pa_stream_get_latency(odtwarzanie_, &us, &ujemne) < 0) {
+    if (!odtwarzanie_ || pa_stream_get_state(odtwarzanie_) != PA_STREAM_READY) {
         return -1;
     }
-    return ujemne ? 0 : static_cast<double>(us) * 1e-6;
+    return opoznienieOdtwarzania();
 }
 
 uint32_t Przechwytywanie::indeksNagrywania() const {
@@ -303,6 +316,31 @@ void Przechwytywanie::odbierz(pa_stream* s, bool zastepczy, bool wszystko) {
     }
     const double teraz = sekundyTeraz();
     double czas = czasNagrania(s, teraz);
+    // Sound that waited in the record stream longer than the playback
+    // queue's target (the loop's thread or the server was stopped, a
+    // take-over kept it) would be played that much later for minutes: only
+    // the newest of it goes on, as much as brings the playback stream back
+    // to the delay it played at, so the sound is continuous again at once
+    // and on time.
+    std::size_t pomin = 0;
+    const std::size_t czeka = gotowe / kBajtyKlatki;
+    if (!zastepczy && !wszystko && odtwarzanie_ &&
+        static_cast<double>(czeka) / czestotliwosc_ > progNadmiaru() &&
+        pa_stream_get_state(odtwarzanie_) == PA_STREAM_READY) {
+        // The delay it played well at (its queue and what the sink takes
+        // ahead of it; before it has played, what the server grants it),
+        // less what it still holds.
+        const double zostaw = std::clamp(opoznienie_ > 0 ? opoznienie_ : przyznane_,
+                                         regulator_.celRoboczy(), progNadmiaru()) -
+                              std::max(0.0, opoznienieOdtwarzania());
+        const auto zostaje =
+            std::min(czeka, static_cast<std::size_t>(std::ceil(
+                                std::max(0.0, zostaw) * static_cast<double>(czestotliwosc_))));
+        pomin = (czeka - zostaje) * kBajtyKlatki;
+        czas += static_cast<double>(czeka - zostaje) / czestotliwosc_;
+        pominiete_.fetch_add(1, std::memory_order_relaxed);
+        skok_ = true;
+    }
     std::size_t zebrane = 0;
     const auto oddaj = [&] {
         if (zebrane > 0) {
@@ -321,11 +359,18 @@ void Przechwytywanie::odbierz(pa_stream* s, bool zastepczy, bool wszystko) {
             // A hole: what came before goes out, the time after it is read anew.
             oddaj();
             pa_stream_drop(s);
+            pomin -= std::min(pomin, bajty);
             czas = czasNagrania(s, teraz);
             continue;
         }
-        const auto* probki = static_cast<const float*>(dane);
-        std::size_t klatki = bajty / kBajtyKlatki;
+        if (pomin >= bajty) {
+            pomin -= bajty;
+            pa_stream_drop(s);
+            continue;
+        }
+        const auto* probki = static_cast<const float*>(dane) + pomin / sizeof(float);
+        std::size_t klatki = (bajty - pomin) / kBajtyKlatki;
+        pomin = 0;
         while (klatki > 0) {
             const std::size_t ile = std::min(klatki, kNajwiecejKlatek - zebrane);
             std::copy(probki, probki + 2 * ile, zbior_.data() + 2 * zebrane);
@@ -355,33 +400,91 @@ double Przechwytywanie::czasNagrania(pa_stream* s, double teraz) const {
 }
 
 double Przechwytywanie::czasRenderu(double teraz) {
+    // Automatic timing updates come further and further apart (seconds);
+    // the queue and the anchors need the server's figures fresh, also while
+    // they cannot be read (after a flush, until the server answers).
+    if (teraz - ostatniaAktualizacja_ >= 0.1) {
+        odswiezCzasy(teraz);
+    }
     // What is written now reaches the sink's monitor, as the plain capture
     // stamps it, after the stream's whole latency: its queue and the sink's
     // own part (the engine adds the sink's latency on top of both kinds of
     // anchor alike). The queue alone is what the rate controller holds.
-    pa_usec_t us = 0;
-    int ujemne = 0;
-    if (pa_stream_get_latency(odtwarzanie_, &us, &ujemne) < 0 || ujemne) {
+    const double opoznienie = opoznienieOdtwarzania();
+    if (opoznienie < 0) {
+        // No figure (the server has not answered since a flush): nothing
+        // is known, and nothing is decided on an older reading.
+        return 0;
+    }
+    if (opoznienie == 0) {
+        // Played past what was written: the queue ran dry, and the stream
+        // starts anew once its prebuffer is written.
+        kolejka_.store(0, std::memory_order_relaxed);
+        skok_ = true;
         return 0;
     }
     const pa_timing_info* t = pa_stream_get_timing_info(odtwarzanie_);
-    const pa_usec_t odbiornik = t && t->sink_usec < us ? t->sink_usec : 0;
-    regulujTempo(teraz, static_cast<double>(us - odbiornik) * 1e-6);
-    return teraz + static_cast<double>(us) * 1e-6;
+    const double odbiornik = t ? static_cast<double>(t->sink_usec) * 1e-6 : 0;
+    const double kolejka = odbiornik < opoznienie ? opoznienie - odbiornik : opoznienie;
+    // The whole delay, the sink's part included, is what a queue refilled
+    // at once must hold to play on as it did.
+    opoznienie_ = opoznienie_ > 0 ? opoznienie_ + 0.01 * (opoznienie - opoznienie_) : opoznienie;
+    if (kolejka > progNadmiaru()) {
+        // Far more queued than the target (an output that took nothing for
+        // a while): dropped at once rather than played late.
+        wyrownaj();
+        return 0;
+    }
+    regulujTempo(teraz, kolejka);
+    return teraz + opoznienie;
+}
+
+double Przechwytywanie::progNadmiaru() const {
+    // Until the target has settled, the queue the server keeps for the
+    // stream stands in for it: a sink of long latency grants more than the
+    // least target, and that is no excess.
+    const double cel =
+        regulator_.cel() >= 0 ? regulator_.cel() : std::max(regulator_.celRoboczy(), przyznane_);
+    return cel + kNadmiar;
+}
+
+double Przechwytywanie::opoznienieOdtwarzania() const {
+    pa_usec_t us = 0;
+    int ujemne = 0;
+    if (pa_stream_get_latency(odtwarzanie_, &us, &ujemne) < 0) {
+        return -1;
+    }
+    return ujemne ? 0 : static_cast<double>(us) * 1e-6;
+}
+
+void Przechwytywanie::odswiezCzasy(double teraz) {
+    if (pa_operation* op = pa_stream_update_timing_info(odtwarzanie_, nullptr, nullptr)) {
+        pa_operation_unref(op);
+    }
+    ostatniaAktualizacja_ = teraz;
+}
+
+void Przechwytywanie::wyrownaj() {
+    if (pa_operation* op = pa_stream_flush(odtwarzanie_, nullptr, nullptr)) {
+        pa_operation_unref(op);
+    }
+    kolejka_.store(0, std::memory_order_relaxed);
+    pominiete_.fetch_add(1, std::memory_order_relaxed);
+    skok_ = true;
+    odswiezCzasy(sekundyTeraz());
 }
 
 void Przechwytywanie::regulujTempo(double teraz, double kolejka) {
     kolejka_.store(kolejka, std::memory_order_relaxed);
+    if (skok_) {
+        // The queue was emptied or refilled at once: the smoothing starts
+        // again, and the interval since the last reading is no measure.
+        regulator_.poSkoku();
+        ostatniPomiar_ = 0;
+        skok_ = false;
+    }
     const double dt = ostatniPomiar_ > 0 ? teraz - ostatniPomiar_ : 0;
     ostatniPomiar_ = teraz;
-    // Automatic timing updates come further and further apart (seconds);
-    // the queue and the anchors need the server's figures fresh.
-    if (teraz - ostatniaAktualizacja_ >= 0.1) {
-        if (pa_operation* op = pa_stream_update_timing_info(odtwarzanie_, nullptr, nullptr)) {
-            pa_operation_unref(op);
-        }
-        ostatniaAktualizacja_ = teraz;
-    }
     const double hz = regulator_.krok(kolejka, dt);
     cel_.store(regulator_.cel(), std::memory_order_relaxed);
     // The rate is applied here, by resampling, rather than declared to the
@@ -414,19 +517,12 @@ void Przechwytywanie::przekaz(const float* dane, std::size_t klatki, double czas
         // The latency is read now, so it is added to now.
         const double render = czasRenderu(sekundyTeraz());
         // Every block goes in, whatever the server asks for: the rate
-        // controller holds the queue. Only a queue far past any target (an
-        // output that stopped taking sound) drops blocks, so that nothing
-        // can grow the delay for ever.
-        graj = kolejka_.load(std::memory_order_relaxed) < kKolejkaNajwiecej;
-        if (graj) {
-            blok.wyjscie = przefiltrowane_.data();
-            blok.klatkiWyjscia = klatki;
-            // The block's first frame comes after what the resampler holds.
-            blok.czasWyjscia =
-                render > 0 ? render + przeprobkowanie_.opoznienie() / czestotliwosc_ : 0;
-        } else {
-            pominiete_.fetch_add(1, std::memory_order_relaxed);
-        }
+        // controller holds the queue, and an excess is dropped at once.
+        graj = true;
+        blok.wyjscie = przefiltrowane_.data();
+        blok.klatkiWyjscia = klatki;
+        // The block's first frame comes after what the resampler holds.
+        blok.czasWyjscia = render > 0 ? render + przeprobkowanie_.opoznienie() / czestotliwosc_ : 0;
     }
     if (funkcja_) {
         funkcja_(dane_, blok);

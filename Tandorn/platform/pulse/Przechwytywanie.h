@@ -117,7 +117,10 @@ public:
     // The queue the rate controller holds (seconds; negative until settled).
     double celKolejki() const { return cel_.load(std::memory_order_relaxed); }
     double tempo() const { return tempo_.load(std::memory_order_relaxed); }
-    // Blocks not played since the start because the queue was full.
+    // How often since the start sound was dropped to bring the queue back to
+    // its target: the playback queue or the record stream's backlog had run
+    // far past it (a stall of the server or of this loop, an output that
+    // stopped taking sound).
     uint64_t pominieteBloki() const { return pominiete_.load(std::memory_order_relaxed); }
 
 private:
@@ -129,6 +132,15 @@ private:
     double czasNagrania(pa_stream* s, double teraz) const;
     double czasRenderu(double teraz);
     void regulujTempo(double teraz, double kolejka);
+    // Loop's thread: the playback stream's whole latency (s), 0 when it ran
+    // dry, negative when the server has given no figure since a flush.
+    double opoznienieOdtwarzania() const;
+    // The queue (s) past which the excess is dropped at once.
+    double progNadmiaru() const;
+    // Loop's thread: asks the server for fresh timing figures.
+    void odswiezCzasy(double teraz);
+    // Loop's thread: empties the playback queue (the next blocks refill it).
+    void wyrownaj();
 
     PetlaPulse& petla_;
     std::shared_ptr<Przechwytywanie*> uchwyt_ = std::make_shared<Przechwytywanie*>(this);
@@ -157,6 +169,9 @@ private:
     Przeprobkowanie przeprobkowanie_;
     double ostatniPomiar_ = 0;
     double ostatniaAktualizacja_ = 0;
+    bool skok_ = false;     // the queue changed at once since the last reading
+    double opoznienie_ = 0; // the stream's whole latency, smoothed over a hundred blocks
+    double przyznane_ = 0;  // the queue (s) the server granted the playback stream
     std::atomic<double> kolejka_{0};
     std::atomic<double> cel_{-1};
     std::atomic<double> tempo_{0};

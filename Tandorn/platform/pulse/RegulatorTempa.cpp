@@ -11,9 +11,12 @@ namespace {
 // near); the integral part takes over a steady drift within a minute. Gains
 // this low keep the readings' jumps out of the pitch (under a cent).
 constexpr double kP = 0.03;
-constexpr double kI = 0.002;
+constexpr double kI = 0.0005;
 // The fill is read per block and jumps by a block or two; seconds smooth it.
 constexpr double kStalaWygladzania = 4.0;
+// The longest interval one reading counts for in the integral: a reading
+// after a stall of seconds is one reading, not seconds of error.
+constexpr double kNajdluzszyOdstep = 0.25;
 
 } // namespace
 
@@ -22,23 +25,32 @@ double RegulatorTempa::krok(double wypelnienie, double dt) {
         return nominalna_;
     }
     czas_ += dt;
-    const double a = std::min(1.0, dt / kStalaWygladzania);
-    wygladzone_ = wygladzone_ < 0 ? wypelnienie : wygladzone_ + a * (wypelnienie - wygladzone_);
     if (cel_ < 0) {
-        sumaUstalania_ += wypelnienie;
-        ++pomiaryUstalania_;
+        if (czas_ >= kUstalanie / 2) {
+            sumaUstalania_ += wypelnienie;
+            ++pomiaryUstalania_;
+        }
         if (czas_ < kUstalanie) {
             return nominalna_;
         }
-        cel_ = std::max(sumaUstalania_ / pomiaryUstalania_, najmniejszyCel_);
+        const double ustalone =
+            pomiaryUstalania_ > 0 ? sumaUstalania_ / pomiaryUstalania_ : wypelnienie;
+        cel_ = std::max(ustalone, najmniejszyCel_);
+        // The smoothing starts from the settled fill: started from the
+        // first reading (the queue's start, near empty) it would still lag
+        // by milliseconds here, which the integral would take for a drift.
+        wygladzone_ = ustalone;
     }
+    const double a = std::min(1.0, dt / kStalaWygladzania);
+    wygladzone_ = wygladzone_ < 0 ? wypelnienie : wygladzone_ + a * (wypelnienie - wygladzone_);
     const double blad = wygladzone_ - cel_;
     const double proporcjonalna = kP * blad;
     // While the proportional part alone asks for the most, the integral
     // waits: a buffer growing towards its target would otherwise wind it up
     // and overshoot by as much again.
     if (std::fabs(proporcjonalna) < kNajwiecej) {
-        calka_ = std::clamp(calka_ + blad * dt, -kNajwiecej / kI, kNajwiecej / kI);
+        calka_ = std::clamp(calka_ + blad * std::min(dt, kNajdluzszyOdstep), -kNajwiecej / kI,
+                            kNajwiecej / kI);
     }
     const double korekta = std::clamp(proporcjonalna + kI * calka_, -kNajwiecej, kNajwiecej);
     // More queued than wanted: a higher rate, so that our sound is played

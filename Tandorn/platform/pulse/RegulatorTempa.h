@@ -5,9 +5,12 @@
 // here): the private sink runs on the system clock and the output
 // on its device's clock, and without this the buffer between them slowly
 // empties (a gap) or fills up (a dropped block). A PI controller on the
-// smoothed fill. The target is the fill of the first seconds, or the
-// smallest target given when that is more: a stream started with little
-// queued (so that it starts soon) grows to it by playing slightly slower.
+// smoothed fill. The target is the fill of the second half of the settling
+// time (the first half is the queue's start: its prebuffer, a take-over's
+// backlog), or the smallest target given when that is more: a stream
+// started with little queued (so that it starts soon) grows to it by playing
+// slightly slower. Before the target is known, the smallest target stands
+// in for it (celRoboczy()).
 namespace platforma::pulse {
 
 class RegulatorTempa {
@@ -28,6 +31,12 @@ public:
     double krok(double wypelnienie, double dt);
 
     double cel() const { return cel_; }
+    // The target, or until it has settled the smallest target given.
+    double celRoboczy() const { return cel_ >= 0 ? cel_ : najmniejszyCel_; }
+    // The queue was cut or refilled at once (a stall, a flushed stream):
+    // the smoothing starts again from the next reading, and the correction
+    // learnt so far (the clocks' drift) stays.
+    void poSkoku() { wygladzone_ = -1; }
 
 private:
     double nominalna_;

@@ -74,10 +74,17 @@ SprzetPulse::~SprzetPulse() {
     for (auto& [id, t] : tapy_) {
         zwolnijTap(*t);
     }
+    // Hand-backs still waiting for their moment go now.
+    {
+        PetlaPulse::Blokada b(petla_);
+        for (const auto& o : oddawane_) {
+            wyslijOddanie(o);
+        }
+    }
     // The orders went out without waiting: one answered question sent after
     // them says the server has carried them out before the connection
     // closes. Unanswered, the guardian repairs once this process ends.
-    if (tapy_.empty() || domyslnyOdbiornik(petla_)) {
+    if ((tapy_.empty() && oddawane_.empty()) || domyslnyOdbiornik(petla_)) {
         straznik_.zwolnij();
     } else {
         straznik_.zostaw();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tandorn/platform/SprzetAudio.h"
+#include "Tandorn/platform/pulse/OddawanieTapu.h"
 #include "Tandorn/platform/pulse/PetlaPulse.h"
 #include "Tandorn/platform/pulse/Przechwytywanie.h"
 #include "Tandorn/platform/pulse/Straznik.h"
@@ -60,6 +61,13 @@ public:
 
     // For tests and measurements: the capture of a running aggregate device.
     const Przechwytywanie* przechwytywanie(IdObiektuAudio agregat) const;
+    // The connection and its loop (tests hold its lock to stop the loop's
+    // thread as a stopped process would).
+    const PetlaPulse& petla() const { return petla_; }
+    // Hand-backs of players' streams still under way: stopping a players'
+    // capture returns at once and they end on the loop's thread, reported
+    // on the main thread later.
+    std::size_t oddawane() const { return oddawane_.size(); }
     // The private sink's name of a tap of processes (empty for others).
     QString odbiornikTapu(IdObiektuAudio tap) const;
     // The guardian of the private sinks (tests point it at its program and
@@ -90,6 +98,11 @@ private:
     void przejmij(IdObiektuAudio tap);
     void powiadomOWyjsciu();
     void przywrocZTapu(Tap& t);
+    // The moves that give the tap's streams back (each stream and its sink);
+    // the tap forgets them.
+    std::vector<std::pair<uint32_t, uint32_t>> ruchyPowrotu(Tap& t);
+    // Main thread, when a hand-back has ended.
+    void poOddaniu(const std::shared_ptr<OddawanieTapu>& oddanie);
     // Before a players' capture stops: their streams go back first, and the
     // capture plays what the private sink rendered until they left it.
     void oddajPrzedZatrzymaniem(Agregat& a);
@@ -113,6 +126,7 @@ private:
     bool procesyCzekaja_ = false;
     bool wyjscieCzeka_ = false;
     uint64_t znanePokolenie_ = 0; // the connection poPolaczeniu last saw
+    std::vector<std::shared_ptr<OddawanieTapu>> oddawane_;
 };
 
 } // namespace platforma::pulse

@@ -29,6 +29,8 @@ struct SprzetPulse::Tap {
     std::map<uint32_t, uint32_t> przeniesione;
     // The monitor delivered data: the players' streams may move now.
     bool przenosi = false;
+    // The hand-back of its streams, while one is under way.
+    std::shared_ptr<OddawanieTapu> oddanie;
 };
 
 struct SprzetPulse::Agregat {

@@ -3,7 +3,6 @@
 #include "Tandorn/platform/pulse/SprzetPulseObiekty.h"
 #include "Tandorn/platform/pulse/ZapytaniaPulse.h"
 
-#include <QElapsedTimer>
 #include <QVariantList>
 
 #include <algorithm>
@@ -126,8 +125,8 @@ std::int32_t SprzetPulse::zniszczTap(IdObiektuAudio tap) {
     }
     zwolnijTap(*it->second);
     tapy_.erase(it);
-    if (std::none_of(tapy_.begin(), tapy_.end(),
-                     [](const auto& t) { return t.second->prywatny; })) {
+    if (oddawane_.empty() && std::none_of(tapy_.begin(), tapy_.end(),
+                                          [](const auto& t) { return t.second->prywatny; })) {
         straznik_.zwolnij();
     }
     return StatusAudio::ok;
@@ -141,6 +140,14 @@ void SprzetPulse::zwolnijTap(Tap& t) {
     // and unloading moves whatever the copy did not know of yet to the
     // default sink by itself.
     przywrocZTapu(t);
+    if (t.oddanie) {
+        // The hand-back under way unloads the sink after its moves.
+        PetlaPulse::Blokada b(petla_);
+        if (!t.oddanie->zakonczone) {
+            t.oddanie->modul = t.modul;
+            return;
+        }
+    }
     wyladujModulBezCzekania(petla_, t.modul);
 }
 
@@ -186,6 +193,12 @@ void SprzetPulse::przeniesDoTapu(IdObiektuAudio tap) {
         for (const auto& [indeks, w] : obraz.wejscia) {
             if (t.pidy.count(w.pid) && w.odbiornik != t.indeksOdbiornika &&
                 !t.przeniesione.count(w.indeks)) {
+                // An earlier hand-back not yet sent must not take it back.
+                for (const auto& o : oddawane_) {
+                    if (!o->wyslane) {
+                        std::erase_if(o->ruchy, [&](const auto& r) { return r.first == w.indeks; });
+                    }
+                }
                 const bool ok = petla_.wyslij([&](pa_context* c) {
                     return pa_context_move_sink_input_by_index(c, w.indeks, t.indeksOdbiornika,
                                                                naPrzeniesienie, przenosiny);
@@ -214,10 +227,11 @@ void SprzetPulse::przejmij(IdObiektuAudio tap) {
     }
 }
 
-void SprzetPulse::przywrocZTapu(Tap& t) {
+std::vector<std::pair<uint32_t, uint32_t>> SprzetPulse::ruchyPowrotu(Tap& t) {
     const ObrazSerwera obraz = petla_.obraz();
     const auto domyslny = obraz.odbiornik(obraz.domyslny);
     const uint32_t indeksDomyslnego = domyslny ? domyslny->indeks : PA_INVALID_INDEX;
+    std::vector<std::pair<uint32_t, uint32_t>> ruchy;
     for (const auto& [indeks, w] : obraz.wejscia) {
         const auto p = t.przeniesione.find(w.indeks);
         if (p == t.przeniesione.end()) {
@@ -226,11 +240,31 @@ void SprzetPulse::przywrocZTapu(Tap& t) {
         // Back where it came from, or to the default sink when that is gone.
         const uint32_t cel = obraz.odbiorniki.count(p->second) ? p->second : indeksDomyslnego;
         if (cel != PA_INVALID_INDEX && cel != t.indeksOdbiornika) {
-            przeniesWejscieBezCzekania(petla_, w.indeks, cel);
+            ruchy.emplace_back(w.indeks, cel);
         }
     }
     t.przeniesione.clear();
     t.przenosi = false;
+    return ruchy;
+}
+
+void SprzetPulse::przywrocZTapu(Tap& t) {
+    for (const auto& [wejscie, odbiornik] : ruchyPowrotu(t)) {
+        przeniesWejscieBezCzekania(petla_, wejscie, odbiornik);
+    }
+}
+
+void SprzetPulse::poOddaniu(const std::shared_ptr<OddawanieTapu>& oddanie) {
+    std::erase(oddawane_, oddanie);
+    for (auto& [id, t] : tapy_) {
+        if (t->oddanie == oddanie) {
+            t->oddanie.reset();
+        }
+    }
+    if (oddawane_.empty() && std::none_of(tapy_.begin(), tapy_.end(),
+                                          [](const auto& t) { return t.second->prywatny; })) {
+        straznik_.zwolnij();
+    }
 }
 
 void SprzetPulse::oddajPrzedZatrzymaniem(Agregat& a) {
@@ -249,9 +283,11 @@ void SprzetPulse::oddajPrzedZatrzymaniem(Agregat& a) {
     // players' sound first (suspended; their streams wait, holding their
     // place), what it rendered goes on through the filter, and the streams
     // go back when the queued copy is about to end: they carry on where it
-    // ends. (Bounded: the server may be slow.) Not on PipeWire, whose
-    // suspended sink lets the streams' waiting sound go (about 64 ms of
-    // music skipped): there the copy plays out alongside the streams.
+    // ends. The wait for that moment is the loop's thread's (a timer); the
+    // main thread goes on at once. Not on PipeWire, whose suspended sink
+    // lets the streams' waiting sound go (about 64 ms of music skipped):
+    // there the streams go back at once (orders, not waited for) and the
+    // copy plays out alongside them.
     const uint32_t prywatny = t.indeksOdbiornika;
     bool wstrzymany = false;
     if (!petla_.obraz().pipeWire) {
@@ -260,6 +296,7 @@ void SprzetPulse::oddajPrzedZatrzymaniem(Agregat& a) {
             return pa_context_suspend_sink_by_index(c, prywatny, 1, nullptr, nullptr);
         });
     }
+    double za = 0;
     if (wstrzymany) {
         // What the sink rendered before it stopped reaches its monitor
         // within a few milliseconds.
@@ -267,32 +304,27 @@ void SprzetPulse::oddajPrzedZatrzymaniem(Agregat& a) {
         a.przechwyt->oproznij();
         // Nothing more is written: the time left is counted from now (the
         // server's figures stop being refreshed once the stream runs dry).
-        const double zostalo = a.przechwyt->doKoncaOdtwarzania();
-        const auto czekaj = std::chrono::duration<double>(
-            std::clamp(zostalo - kZapasOddania, 0.0, kNajdluzejOddania));
-        std::this_thread::sleep_for(czekaj);
+        // (Bounded: the server may be slow.)
+        za = std::clamp(a.przechwyt->doKoncaOdtwarzania() - kZapasOddania, 0.0, kNajdluzejOddania);
     }
-    przywrocZTapu(t);
-    constexpr int kNajdluzejMs = 50;
-    QElapsedTimer zegar;
-    zegar.start();
-    while (zegar.elapsed() < kNajdluzejMs) {
-        const ObrazSerwera obraz = petla_.obraz();
-        if (std::none_of(obraz.wejscia.begin(), obraz.wejscia.end(),
-                         [&](const auto& w) { return w.second.odbiornik == prywatny; })) {
-            if (!wstrzymany) {
-                // What the private sink rendered before the moves reaches
-                // the record stream within one fragment and the sink's short
-                // latency; the queued copy then plays out alongside the
-                // streams that are back: it overlaps rather than skips.
-                std::this_thread::sleep_for(std::chrono::milliseconds(25));
-            }
-            return;
+    if (za <= 0) {
+        // Nothing queued to wait for: the moves go now, as orders.
+        przywrocZTapu(t);
+        return;
+    }
+    auto oddanie = std::make_shared<OddawanieTapu>();
+    oddanie->petla = &petla_;
+    oddanie->pokolenie = t.pokolenie;
+    oddanie->ruchy = ruchyPowrotu(t);
+    oddanie->poZakonczeniu = [this, slabe = std::weak_ptr<OddawanieTapu>(oddanie)] {
+        if (const auto o = slabe.lock()) {
+            poOddaniu(o);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    // No answer in time: a server that does not answer has nothing on its
-    // way to us either.
+    };
+    t.oddanie = oddanie;
+    oddawane_.push_back(oddanie);
+    PetlaPulse::Blokada b(petla_);
+    zaplanujOddanie(oddanie, za);
 }
 
 QString SprzetPulse::odbiornikTapu(IdObiektuAudio tap) const {
