@@ -4,6 +4,15 @@
 #include <cstdlib>
 #include <new>
 
+// Under AddressSanitizer or ThreadSanitizer the sanitizer owns malloc and free:
+// a block from glibc's own allocator freed through the sanitizer's free is a
+// crash. There only the operators are counted, over the sanitizer's malloc.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define LICZNIK_POD_SANITYZATOREM 1
+#else
+#define LICZNIK_POD_SANITYZATOREM 0
+#endif
+
 // glibc's own allocator, under the names it exports beside the replaceable ones.
 extern "C" {
 void* __libc_malloc(std::size_t rozmiar);
@@ -31,7 +40,7 @@ void* przydziel(std::size_t rozmiar, std::size_t wyrownanie) {
     }
     void* p = nullptr;
     if (wyrownanie <= alignof(std::max_align_t)) {
-        p = __libc_malloc(rozmiar);
+        p = LICZNIK_POD_SANITYZATOREM ? std::malloc(rozmiar) : __libc_malloc(rozmiar);
     } else {
         rozmiar = (rozmiar + wyrownanie - 1) / wyrownanie * wyrownanie;
         p = std::aligned_alloc(wyrownanie, rozmiar);
@@ -42,6 +51,7 @@ void* przydziel(std::size_t rozmiar, std::size_t wyrownanie) {
 } // namespace
 } // namespace licznik
 
+#if !LICZNIK_POD_SANITYZATOREM
 extern "C" {
 void* malloc(std::size_t rozmiar) {
     licznik::policz();
@@ -56,6 +66,7 @@ void* realloc(void* p, std::size_t rozmiar) {
     return __libc_realloc(p, rozmiar);
 }
 }
+#endif
 
 void* operator new(std::size_t n) {
     if (void* p = licznik::przydziel(n, 0)) {

@@ -6,7 +6,9 @@
 // Counts calls of the global operator new (all forms), and of malloc, calloc
 // and realloc (which Qt's containers and images use) while counting is on; the
 // counting functions are defined in LicznikAlokacji.cpp and replace the
-// standard ones in the whole test program.
+// standard ones in the whole test program. Under AddressSanitizer or
+// ThreadSanitizer, whose malloc must pair with their free, only the operators
+// are counted.
 namespace licznik {
 
 extern std::atomic<bool> wlaczony;
