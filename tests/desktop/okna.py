@@ -137,7 +137,9 @@ class KrokiOkien:
         print("one-desktop switches that moved the widget: %d of 16" % sum(wyniki),
               file=sys.stderr)
         self.assertEqual(sum(wyniki), 16)
-        self.assertFalse(self.ustawienia().get("jedenPulpit"), "16 switches end where they began")
+        # The settings are written half a second after the last change.
+        self.assertTrue(czekaj(lambda: not self.ustawienia().get("jedenPulpit"), limit=2),
+                        "16 switches end where they began")
 
         # One-desktop mode without a compositor: "Hide Widget" takes it off the screen.
         xcompmgr = [p for (n, p) in self.pulpit.procesy if n == "xcompmgr"]

@@ -194,9 +194,24 @@ class Pulpit:
         return sciezka
 
     def xdotool(self, *argumenty):
+        # "mousemove --sync" waits for the pointer to move: to where it already
+        # is, it waits out xdotool's own limit (about 15 s) instead.
+        if (len(argumenty) == 4 and argumenty[:2] == ("mousemove", "--sync") and
+                self.wskaznik() == (int(argumenty[2]), int(argumenty[3]))):
+            return ""
         wynik = subprocess.run(["xdotool"] + [str(a) for a in argumenty], env=self.env,
                                capture_output=True, text=True)
         return wynik.stdout.strip() if wynik.returncode == 0 else None
+
+    def wskaznik(self):
+        """Where the pointer is: (x, y), or None."""
+        wynik = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.env,
+                               capture_output=True, text=True)
+        pola = dict(l.split("=", 1) for l in wynik.stdout.splitlines() if "=" in l)
+        try:
+            return int(pola["X"]), int(pola["Y"])
+        except (KeyError, ValueError):
+            return None
 
 
 def czas_procesora(pid):
