@@ -393,7 +393,9 @@ TEST_P(PrzestojKorektoraTest, DzwiekWracaOdRazuINaCzas) {
             // PipeWire quantum, tens of ms on PulseAudio, as it does
             // without any stall.)
             EXPECT_LT(dalej.najdluzszaCisza, 0.1);
-            EXPECT_LT(nadmiary.back(), 0.1);
+            // An excess is dropped once it passes 100 ms; the reading itself
+            // moves by about a PipeWire quantum with the sink's render cycle.
+            EXPECT_LT(nadmiary.back(), 0.1 + 0.03);
         }
         std::sort(ciagle.begin(), ciagle.end());
         std::sort(nadmiary.begin(), nadmiary.end());
