@@ -5,7 +5,10 @@
 
 #include <QDBusObjectPath>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <functional>
 #include <vector>
@@ -17,13 +20,16 @@ namespace {
 
 const QString nazwa = QStringLiteral("org.mpris.MediaPlayer2.burza");
 
-QVariantMap wlasciwosci(int utwor) {
-    const QVariantMap metadane{
+QVariantMap wlasciwosci(int utwor, const QString& okladka = {}) {
+    QVariantMap metadane{
         {QStringLiteral("mpris:trackid"),
          QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/tandorn/utwor/%1").arg(utwor)))},
         {QStringLiteral("xesam:title"), QStringLiteral("Utwór %1").arg(utwor)},
         {QStringLiteral("mpris:length"), qlonglong(180'000'000)},
     };
+    if (!okladka.isEmpty()) {
+        metadane.insert(QStringLiteral("mpris:artUrl"), QUrl::fromLocalFile(okladka).toString());
+    }
     return {{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")},
             {QStringLiteral("Metadata"), metadane}};
 }
@@ -90,6 +96,41 @@ TEST_F(Burza, PlayerSignalsAreReadAtABoundedRateAndTheLastStateIsShown) {
         EXPECT_LE(naBusie->odczyty() - przed, najwiecej)
             << p.kroki << " steps in " << sekundy << " s";
     }
+}
+
+TEST_F(Burza, TracksSharingOneCoverFileLoadItAtABoundedRateAndDecodeItOnce) {
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("okladka.png"));
+    QImage obraz(64, 64, QImage::Format_RGB32);
+    obraz.fill(QColor(200, 40, 40));
+    ASSERT_TRUE(obraz.save(plik));
+
+    Stan& stan = naBusie->stan();
+    gracz = uruchom(nazwa, wlasciwosci(0, plik));
+    stan.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stan.okladka().has_value(); }, 8000));
+    const qint64 pierwszy = stan.okladka()->cacheKey();
+    const int przed = naBusie->okladki();
+    QElapsedTimer czas;
+    czas.start();
+    constexpr int kroki = 150;
+    for (int n = 1; n <= kroki; ++n) {
+        gracz->ustaw("Metadata", wlasciwosci(n, plik).value(QStringLiteral("Metadata")));
+        gracz->wyslijZmianeWlasciwosci();
+        QTest::qWait(4);
+    }
+    const QString ostatni = QStringLiteral("Utwór %1").arg(kroki);
+    ASSERT_TRUE(naBusie->czekajNaMusic([&](const Odczyt& o) { return o.tytul == ostatni; }));
+    // Time for the last track's cover to be loaded too.
+    QTest::qWait(static_cast<int>(3000 * Odtwarzacze::kOdstepOkladek));
+    const double sekundy = static_cast<double>(czas.elapsed()) / 1000.0;
+    // One load at once and one per spacing.
+    EXPECT_LE(naBusie->okladki() - przed,
+              2 + static_cast<int>(sekundy / Odtwarzacze::kOdstepOkladek))
+        << kroki << " tracks in " << sekundy << " s";
+    // The same file, unchanged: the picture decoded for the first track is the one shown.
+    ASSERT_TRUE(stan.okladka());
+    EXPECT_EQ(stan.okladka()->cacheKey(), pierwszy);
 }
 
 } // namespace

@@ -70,7 +70,9 @@ TEST_F(StanTest, NastepnyPotemPollPo200ms) {
     const Odczyt przed = *stan->odczyt();
     ogloszenia = 0;
     uruchamiacz.odpowiadaj(nextSpotify, platforma::WynikWykonania::sukces());
-    gra(Zrodlo::spotify, utwor("b", 0));
+    odpowiedzi::Utwor b = utwor("b", 0);
+    b.okladka = QStringLiteral("https://i.example/b.jpg");
+    gra(Zrodlo::spotify, b);
     stan->polecenie(Polecenie::nastepny());
     EXPECT_EQ(*stan->odczyt(), przed); // republished unchanged
     EXPECT_GT(ogloszenia, 0);
