@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -51,6 +52,19 @@ protected:
     std::unique_ptr<GospodarzOdtwarzacza> gracz;
 };
 
+// The reads a storm of `sekundy` may cost: one at once, one per notification
+// window (widening from the first to the longest while the storm lasts), one
+// per 1 s poll, and one for the poll or read still going when it began.
+int najwiecejOdczytow(double sekundy) {
+    int okna = 0;
+    double okno = Stan::kOknoPowiadomien;
+    for (double t = 0; t < sekundy; t += okno) {
+        ++okna;
+        okno = std::min(2 * okno, Stan::kNajdluzszeOknoPowiadomien);
+    }
+    return 2 + okna + static_cast<int>(sekundy) + 1;
+}
+
 struct PrzypadekBurzy {
     const char* nazwa;
     int kroki;
@@ -60,7 +74,7 @@ struct PrzypadekBurzy {
 
 TEST_F(Burza, PlayerSignalsAreReadAtABoundedRateAndTheLastStateIsShown) {
     const std::vector<PrzypadekBurzy> przypadki{
-        {"a new track with every signal", 150,
+        {"a new track with every signal", 300,
          [](std::unique_ptr<GospodarzOdtwarzacza>& g, int n) {
              g->ustaw("Metadata", wlasciwosci(n).value(QStringLiteral("Metadata")));
              g->wyslijZmianeWlasciwosci();
@@ -90,10 +104,7 @@ TEST_F(Burza, PlayerSignalsAreReadAtABoundedRateAndTheLastStateIsShown) {
         const QString ostatni = QStringLiteral("Utwór %1").arg(utwor);
         EXPECT_TRUE(naBusie->czekajNaMusic([&](const Odczyt& o) { return o.tytul == ostatni; }));
         const double sekundy = static_cast<double>(czas.elapsed()) / 1000.0;
-        // One read at once, one per notification window and one per 1 s poll.
-        const int najwiecej =
-            2 + static_cast<int>(sekundy / Stan::kOknoPowiadomien) + static_cast<int>(sekundy) + 1;
-        EXPECT_LE(naBusie->odczyty() - przed, najwiecej)
+        EXPECT_LE(naBusie->odczyty() - przed, najwiecejOdczytow(sekundy))
             << p.kroki << " steps in " << sekundy << " s";
     }
 }
