@@ -185,6 +185,10 @@ TEST_F(Rejestr, SygnalyOdtwarzaczaToJegoPowiadomienia) {
 
     // A player that is not the addressed one is not the Music player.
     drugi->wyslijZmianeWlasciwosci();
+    // Nor is a change of the addressed player's other interfaces (the bus
+    // does not even send it).
+    music->wyslijZmianeWlasciwosci(QStringLiteral("org.mpris.MediaPlayer2"),
+                                   {{QStringLiteral("CanRaise"), false}});
     QTest::qWait(200);
     EXPECT_TRUE(powiadomienia.isEmpty());
 

@@ -34,9 +34,12 @@ RejestrMpris::RejestrMpris(QDBusConnection polaczenie, QObject* rodzic, double o
                                 QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(obserwator, &QDBusServiceWatcher::serviceOwnerChanged, this,
             &RejestrMpris::naZmianeWlasciciela);
-    polaczenie_.connect(
-        QString(), sciezkaOdtwarzacza, QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("PropertiesChanged"), this, SLOT(naSygnalOdtwarzacza(QDBusMessage)));
+    // Changes of the player interface alone (arg0): the others' (the root
+    // object's, the track list's) are nothing a reading shows.
+    polaczenie_.connect(QString(), sciezkaOdtwarzacza,
+                        QStringLiteral("org.freedesktop.DBus.Properties"),
+                        QStringLiteral("PropertiesChanged"), {interfejsOdtwarzacza}, QString(),
+                        this, SLOT(naSygnalOdtwarzacza(QDBusMessage)));
     polaczenie_.connect(QString(), sciezkaOdtwarzacza, interfejsOdtwarzacza,
                         QStringLiteral("Seeked"), this, SLOT(naSygnalOdtwarzacza(QDBusMessage)));
     // Asked after the signals are subscribed: the bus answers in order, so
