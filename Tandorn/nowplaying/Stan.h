@@ -42,6 +42,12 @@ public:
     // change and the widget's, and a bound of 20 reads and refreshes a second
     // (besides the 1 s poll) whatever a player sends.
     static constexpr double kOknoPowiadomien = 0.05;
+    // While the notifications keep coming, the window widens up to this.
+    // 0.4 s: the usual few signals of one track change are answered within
+    // the first window, and a player that never stops signalling is read 2.5
+    // times a second, its changes still shown within half a second, at about
+    // the cost of the signals themselves.
+    static constexpr double kNajdluzszeOknoPowiadomien = 0.4;
 
     // A transport command for the player of the current reading.
     void polecenie(const Polecenie& p);
@@ -149,7 +155,9 @@ private:
     bool falaZInnych_ = false;
     std::optional<QDateTime> falaZInnychOd_;
     // The players' notifications, launches and quits ask for a poll through
-    // this: a player that signals hundreds of times a second is read at most
-    // 20 times a second, and a lone notification is polled at once.
-    platforma::Skupienie zPowiadomien_{kOknoPowiadomien, [this] { taktPozniej(); }};
+    // this: a lone notification is polled at once, a burst at most 20 times
+    // a second, and a player that signals hundreds of times a second settles
+    // at 2.5 reads a second.
+    platforma::Skupienie zPowiadomien_{kOknoPowiadomien, kNajdluzszeOknoPowiadomien,
+                                       [this] { taktPozniej(); }};
 };

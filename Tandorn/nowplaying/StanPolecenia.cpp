@@ -44,7 +44,10 @@ void Stan::polecenie(const Polecenie& p) {
 }
 
 void Stan::wczytajOkladke(const Odczyt& o) {
-    const QString klucz = zrodlo::tekst(o.zrodlo) + QLatin1Char('|') + o.id;
+    // Spotify's cover is whatever its address holds, so tracks of one album
+    // share one download; Music hands over the artwork of its current track.
+    const QString klucz = zrodlo::tekst(o.zrodlo) + QLatin1Char('|') +
+                          (o.zrodlo == Zrodlo::spotify ? o.okladkaURL : o.id);
     if (klucz == kluczOkladki_) {
         return;
     }
@@ -73,6 +76,10 @@ void Stan::wczytajOkladke(const Odczyt& o) {
 }
 
 void Stan::ustawOkladke(const std::optional<QImage>& obraz) {
+    // The picture shown already (a cover shared by several tracks): nothing to redo.
+    if (obraz && okladka_ && obraz->cacheKey() == okladka_->cacheKey()) {
+        return;
+    }
     przypisz(okladka_, obraz);
     if (obraz) {
         BarwyOkladki b = okladka::przetworz(*obraz);

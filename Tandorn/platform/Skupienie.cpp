@@ -1,15 +1,19 @@
 #include "Tandorn/platform/Skupienie.h"
 
+#include <algorithm>
+
 namespace platforma {
 
-Skupienie::Skupienie(double oknoSekund, std::function<void()> praca)
-    : okno_(oknoSekund), praca_(std::move(praca)) {}
+Skupienie::Skupienie(double oknoSekund, double najdluzszeOknoSekund, std::function<void()> praca)
+    : pierwsze_(oknoSekund), najdluzsze_(std::max(oknoSekund, najdluzszeOknoSekund)),
+      okno_(oknoSekund), praca_(std::move(praca)) {}
 
 void Skupienie::zglos() {
     if (otwarte()) {
         zalegle_ = true;
         return;
     }
+    okno_ = pierwsze_;
     uruchomIOtworz();
 }
 
@@ -23,6 +27,7 @@ void Skupienie::uruchomIOtworz() {
 
 void Skupienie::naKoniecOkna() {
     if (zalegle_) {
+        okno_ = std::min(okno_ * 2.0, najdluzsze_);
         uruchomIOtworz();
     }
 }

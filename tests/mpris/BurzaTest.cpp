@@ -5,8 +5,12 @@
 
 #include <QDBusObjectPath>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -17,13 +21,16 @@ namespace {
 
 const QString nazwa = QStringLiteral("org.mpris.MediaPlayer2.burza");
 
-QVariantMap wlasciwosci(int utwor) {
-    const QVariantMap metadane{
+QVariantMap wlasciwosci(int utwor, const QString& okladka = {}) {
+    QVariantMap metadane{
         {QStringLiteral("mpris:trackid"),
          QVariant::fromValue(QDBusObjectPath(QStringLiteral("/org/tandorn/utwor/%1").arg(utwor)))},
         {QStringLiteral("xesam:title"), QStringLiteral("Utwór %1").arg(utwor)},
         {QStringLiteral("mpris:length"), qlonglong(180'000'000)},
     };
+    if (!okladka.isEmpty()) {
+        metadane.insert(QStringLiteral("mpris:artUrl"), QUrl::fromLocalFile(okladka).toString());
+    }
     return {{QStringLiteral("PlaybackStatus"), QStringLiteral("Playing")},
             {QStringLiteral("Metadata"), metadane}};
 }
@@ -45,6 +52,19 @@ protected:
     std::unique_ptr<GospodarzOdtwarzacza> gracz;
 };
 
+// The reads a storm of `sekundy` may cost: one at once, one per notification
+// window (widening from the first to the longest while the storm lasts), one
+// per 1 s poll, and one for the poll or read still going when it began.
+int najwiecejOdczytow(double sekundy) {
+    int okna = 0;
+    double okno = Stan::kOknoPowiadomien;
+    for (double t = 0; t < sekundy; t += okno) {
+        ++okna;
+        okno = std::min(2 * okno, Stan::kNajdluzszeOknoPowiadomien);
+    }
+    return 2 + okna + static_cast<int>(sekundy) + 1;
+}
+
 struct PrzypadekBurzy {
     const char* nazwa;
     int kroki;
@@ -54,7 +74,7 @@ struct PrzypadekBurzy {
 
 TEST_F(Burza, PlayerSignalsAreReadAtABoundedRateAndTheLastStateIsShown) {
     const std::vector<PrzypadekBurzy> przypadki{
-        {"a new track with every signal", 150,
+        {"a new track with every signal", 300,
          [](std::unique_ptr<GospodarzOdtwarzacza>& g, int n) {
              g->ustaw("Metadata", wlasciwosci(n).value(QStringLiteral("Metadata")));
              g->wyslijZmianeWlasciwosci();
@@ -84,12 +104,44 @@ TEST_F(Burza, PlayerSignalsAreReadAtABoundedRateAndTheLastStateIsShown) {
         const QString ostatni = QStringLiteral("Utwór %1").arg(utwor);
         EXPECT_TRUE(naBusie->czekajNaMusic([&](const Odczyt& o) { return o.tytul == ostatni; }));
         const double sekundy = static_cast<double>(czas.elapsed()) / 1000.0;
-        // One read at once, one per notification window and one per 1 s poll.
-        const int najwiecej =
-            2 + static_cast<int>(sekundy / Stan::kOknoPowiadomien) + static_cast<int>(sekundy) + 1;
-        EXPECT_LE(naBusie->odczyty() - przed, najwiecej)
+        EXPECT_LE(naBusie->odczyty() - przed, najwiecejOdczytow(sekundy))
             << p.kroki << " steps in " << sekundy << " s";
     }
+}
+
+TEST_F(Burza, TracksSharingOneCoverFileLoadItAtABoundedRateAndDecodeItOnce) {
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath(QStringLiteral("okladka.png"));
+    QImage obraz(64, 64, QImage::Format_RGB32);
+    obraz.fill(QColor(200, 40, 40));
+    ASSERT_TRUE(obraz.save(plik));
+
+    Stan& stan = naBusie->stan();
+    gracz = uruchom(nazwa, wlasciwosci(0, plik));
+    stan.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stan.okladka().has_value(); }, 8000));
+    const qint64 pierwszy = stan.okladka()->cacheKey();
+    const int przed = naBusie->okladki();
+    QElapsedTimer czas;
+    czas.start();
+    constexpr int kroki = 150;
+    for (int n = 1; n <= kroki; ++n) {
+        gracz->ustaw("Metadata", wlasciwosci(n, plik).value(QStringLiteral("Metadata")));
+        gracz->wyslijZmianeWlasciwosci();
+        QTest::qWait(4);
+    }
+    const QString ostatni = QStringLiteral("Utwór %1").arg(kroki);
+    ASSERT_TRUE(naBusie->czekajNaMusic([&](const Odczyt& o) { return o.tytul == ostatni; }));
+    // Time for the last track's cover to be loaded too.
+    QTest::qWait(static_cast<int>(3000 * Odtwarzacze::kOdstepOkladek));
+    const double sekundy = static_cast<double>(czas.elapsed()) / 1000.0;
+    // One load at once and one per spacing.
+    EXPECT_LE(naBusie->okladki() - przed,
+              2 + static_cast<int>(sekundy / Odtwarzacze::kOdstepOkladek))
+        << kroki << " tracks in " << sekundy << " s";
+    // The same file, unchanged: the picture decoded for the first track is the one shown.
+    ASSERT_TRUE(stan.okladka());
+    EXPECT_EQ(stan.okladka()->cacheKey(), pierwszy);
 }
 
 } // namespace

@@ -81,12 +81,16 @@ void GospodarzOdtwarzacza::wznow() {
 }
 
 void GospodarzOdtwarzacza::wyslijZmianeWlasciwosci() {
+    wyslijZmianeWlasciwosci(QStringLiteral("org.mpris.MediaPlayer2.Player"),
+                            {{QStringLiteral("PlaybackStatus"), wartosc("PlaybackStatus")}});
+}
+
+void GospodarzOdtwarzacza::wyslijZmianeWlasciwosci(const QString& interfejs,
+                                                   const QVariantMap& zmienione) {
     QDBusMessage sygnal =
         QDBusMessage::createSignal(sciezka, QStringLiteral("org.freedesktop.DBus.Properties"),
                                    QStringLiteral("PropertiesChanged"));
-    sygnal << QStringLiteral("org.mpris.MediaPlayer2.Player")
-           << QVariantMap{{QStringLiteral("PlaybackStatus"), wartosc("PlaybackStatus")}}
-           << QStringList();
+    sygnal << interfejs << zmienione << QStringList();
     QDBusConnection(nazwaPolaczenia_).send(sygnal);
 }
 

@@ -31,6 +31,8 @@ public:
 
     // The player's signals on /org/mpris/MediaPlayer2.
     void wyslijZmianeWlasciwosci();
+    // A change of another interface's properties on the same object.
+    void wyslijZmianeWlasciwosci(const QString& interfejs, const QVariantMap& zmienione);
     void wyslijPrzesuniecie(qlonglong pozycja);
 
 private:

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
+#include <QDBusPendingCallWatcher>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -62,6 +63,60 @@ TEST_F(Rejestr, AdresowanaNazwaTrwaPokiZyje) {
     zeta.reset();
     EXPECT_TRUE(czekajNaAdres(Rola::music, QStringLiteral("org.mpris.MediaPlayer2.alfa")));
     EXPECT_TRUE(rejestr->dziala(QString::fromLatin1(idMusic)));
+}
+
+// Returns once everything the bus sent before now has been handled: the bus
+// answers in order, so its answer to a question asked now comes after them.
+bool czekajNaBus() {
+    QDBusPendingCallWatcher obserwator(
+        QDBusConnection::sessionBus().asyncCall(QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId"))));
+    bool gotowe = false;
+    QObject::connect(&obserwator, &QDBusPendingCallWatcher::finished, [&] { gotowe = true; });
+    return QTest::qWaitFor([&] { return gotowe; }, 5000);
+}
+
+// A player that leaves and comes back over and over is taken in once per
+// window, its newest owner winning: one quit and one launch, not one per flap.
+TEST_F(Rejestr, ZmianyWlascicielaSaPrzyjmowaneRazNaOkno) {
+    // A window no test outlasts: it ends when the test says so.
+    RejestrMpris wolny(QDBusConnection::sessionBus(), nullptr, 60.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wolny.gotowy(); }, 5000));
+    QSignalSpy uruchomione(&wolny, &RejestrAplikacji::uruchomiona);
+    QSignalSpy zakonczone(&wolny, &RejestrAplikacji::zakonczona);
+    const QString music = QString::fromLatin1(idMusic);
+    const QString nazwa = QStringLiteral("org.mpris.MediaPlayer2.migotanie");
+
+    // The first change after a quiet window is taken in at once.
+    auto gracz = uruchom(nazwa, gra);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return uruchomione.size() == 1; }, 5000));
+    EXPECT_TRUE(wolny.dziala(music));
+
+    for (int i = 0; i < 20; ++i) {
+        gracz.reset();
+        gracz = std::make_unique<GospodarzOdtwarzacza>(nazwa, gra);
+        ASSERT_TRUE(gracz->zarejestrowany());
+    }
+    ASSERT_TRUE(czekajNaBus());
+    EXPECT_EQ(uruchomione.size(), 1);
+    EXPECT_EQ(zakonczone.size(), 0);
+    EXPECT_TRUE(wolny.dziala(music));
+
+    // At the window's end: the newest owner, another connection, took the name over.
+    wolny.zakonczOknoZmianTeraz();
+    EXPECT_EQ(zakonczone.size(), 1);
+    EXPECT_EQ(uruchomione.size(), 2);
+    EXPECT_EQ(wolny.adresy()->nazwa(Rola::music), nazwa);
+
+    // Its quit, in the window that opened then, is taken in at that window's end.
+    gracz.reset();
+    ASSERT_TRUE(czekajNaBus());
+    EXPECT_TRUE(wolny.dziala(music));
+    wolny.zakonczOknoZmianTeraz();
+    EXPECT_FALSE(wolny.dziala(music));
+    EXPECT_EQ(zakonczone.size(), 2);
+    EXPECT_EQ(uruchomione.size(), 2);
 }
 
 // A name taken over by another process stays addressed: the old player quit,
@@ -130,6 +185,10 @@ TEST_F(Rejestr, SygnalyOdtwarzaczaToJegoPowiadomienia) {
 
     // A player that is not the addressed one is not the Music player.
     drugi->wyslijZmianeWlasciwosci();
+    // Nor is a change of the addressed player's other interfaces (the bus
+    // does not even send it).
+    music->wyslijZmianeWlasciwosci(QStringLiteral("org.mpris.MediaPlayer2"),
+                                   {{QStringLiteral("CanRaise"), false}});
     QTest::qWait(200);
     EXPECT_TRUE(powiadomienia.isEmpty());
 

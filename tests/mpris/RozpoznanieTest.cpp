@@ -8,6 +8,7 @@
 #include "Tandorn/platform/mpris/RozpoznanieSkryptu.h"
 
 #include <QDBusMessage>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -125,6 +126,13 @@ protected:
         return sciezka;
     }
     static QString adres(const QString& sciezka) { return QUrl::fromLocalFile(sciezka).toString(); }
+    // Sets the file's modification time an hour back.
+    static bool postarz(const QString& sciezka) {
+        QFile f(sciezka);
+        return f.open(QIODevice::ReadWrite) &&
+               f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                             QFileDevice::FileModificationTime);
+    }
 
     QTemporaryDir katalog;
 };
@@ -152,6 +160,38 @@ TEST_F(PlikOkladkiTest, CzytaTylkoZwyklePlikiDoLimitu) {
     EXPECT_EQ(wczytajOkladke(QStringLiteral("https://i.example/a.jpg")), std::nullopt);
     EXPECT_EQ(wczytajOkladke(plik), std::nullopt); // a path is not an address
     EXPECT_EQ(wczytajOkladke(QString()), std::nullopt);
+}
+
+TEST_F(PlikOkladkiTest, TenSamNiezmienionyPlikNieJestCzytanyPonownie) {
+    const QString plik = zapisz(QStringLiteral("a.png"), QByteArray(1000, 'a'));
+    OstatniaOkladka ostatnia;
+    // A file written a moment ago is read each time: its times could repeat.
+    const auto swiezy = ostatnia.wczytaj(adres(plik));
+    ASSERT_EQ(swiezy, QByteArray(1000, 'a'));
+    EXPECT_FALSE(ostatnia.wczytaj(adres(plik))->isSharedWith(*swiezy));
+
+    ASSERT_TRUE(postarz(plik));
+    const auto pierwsze = ostatnia.wczytaj(adres(plik));
+    ASSERT_EQ(pierwsze, QByteArray(1000, 'a'));
+    const auto drugie = ostatnia.wczytaj(adres(plik));
+    ASSERT_TRUE(drugie);
+    EXPECT_TRUE(drugie->isSharedWith(*pierwsze)); // handed out again, not read
+
+    // Rewritten in place, replaced by another file, another address: read afresh.
+    zapisz(QStringLiteral("a.png"), QByteArray(1000, 'b'));
+    EXPECT_EQ(ostatnia.wczytaj(adres(plik)), QByteArray(1000, 'b'));
+    ASSERT_TRUE(postarz(plik));
+    EXPECT_EQ(ostatnia.wczytaj(adres(plik)), QByteArray(1000, 'b'));
+    const QString inny = zapisz(QStringLiteral("b.png"), QByteArray(500, 'c'));
+    ASSERT_TRUE(QFile::remove(plik));
+    ASSERT_TRUE(QFile::rename(inny, plik));
+    EXPECT_EQ(ostatnia.wczytaj(adres(plik)), QByteArray(500, 'c'));
+    const QString trzeci = zapisz(QStringLiteral("c.png"), QByteArray(10, 'd'));
+    EXPECT_EQ(ostatnia.wczytaj(adres(trzeci)), QByteArray(10, 'd'));
+    // The checks of a first read hold for a remembered file too.
+    EXPECT_EQ(ostatnia.wczytaj(adres(trzeci), 9), std::nullopt);
+    ASSERT_TRUE(QFile::remove(trzeci));
+    EXPECT_EQ(ostatnia.wczytaj(adres(trzeci)), std::nullopt);
 }
 
 TEST_F(PlikOkladkiTest, LimitDwudziestuMegabajtow) {

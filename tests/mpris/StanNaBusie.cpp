@@ -30,10 +30,15 @@ std::unique_ptr<platforma::Skrypt> StanNaBusie::LiczaceSkrypty::utworz(const QSt
     if (!skrypt) {
         return nullptr;
     }
+    using Rodzaj = platforma::mpris::OperacjaSkryptu::Rodzaj;
     const auto operacja = platforma::mpris::rozpoznajSkrypt(zrodlo);
-    const bool odczyt =
-        operacja && operacja->rodzaj == platforma::mpris::OperacjaSkryptu::Rodzaj::odczyt;
-    return std::make_unique<LiczonySkrypt>(std::move(skrypt), odczyt ? &odczyty : nullptr);
+    std::atomic<int>* licznik = nullptr;
+    if (operacja && operacja->rodzaj == Rodzaj::odczyt) {
+        licznik = &odczyty;
+    } else if (operacja && operacja->rodzaj == Rodzaj::okladka) {
+        licznik = &okladki;
+    }
+    return std::make_unique<LiczonySkrypt>(std::move(skrypt), licznik);
 }
 
 StanNaBusie::StanNaBusie(platforma::mpris::RejestrMpris& rejestr) : skrypty_(rejestr.adresy()) {

@@ -22,12 +22,13 @@
 // services, a simulated engine and settings in a folder of their own. Goes
 // before the registry it was given.
 class StanNaBusie {
-    // The state's runner, counting the player reads it carries out.
+    // The state's runner, counting the player reads and cover loads it carries out.
     class LiczaceSkrypty final : public platforma::UruchamiaczSkryptow {
     public:
         explicit LiczaceSkrypty(platforma::UruchamiaczSkryptow& wlasciwe) : wlasciwe_(wlasciwe) {}
         std::unique_ptr<platforma::Skrypt> utworz(const QString& zrodlo) override;
         std::atomic<int> odczyty{0};
+        std::atomic<int> okladki{0};
 
     private:
         platforma::UruchamiaczSkryptow& wlasciwe_;
@@ -43,6 +44,8 @@ public:
     AtrapaSilnika& silnik() { return silnik_; }
     // Player reads carried out for the state so far.
     int odczyty() const { return liczace_.odczyty.load(); }
+    // Music covers loaded for the state so far.
+    int okladki() const { return liczace_.okladki.load(); }
 
     // Waits until the state publishes a Music reading for which `warunek` holds.
     bool czekajNaMusic(const std::function<bool(const Odczyt&)>& warunek);

@@ -244,6 +244,36 @@ TEST_F(OdtwarzaczeTest, OkladkaMusic) {
     EXPECT_FALSE(wyniki[1] || wyniki[2] || wyniki[3]);
 }
 
+TEST_F(OdtwarzaczeTest, OkladkiWczytujaSieNajwyzejRazNaOdstepATeSameBajtyDajaTenSamObraz) {
+    const QByteArray png = pngJednolity(4, 4, Qt::red);
+    uruchamiacz.odpowiadaj(skrypty::okladkiMusic(),
+                           WynikWykonania::sukces(WartoscSkryptu::dane(png)));
+    // A spacing no test outlasts: it ends when the test says so.
+    Odtwarzacze o(uruchamiacz, rejestr, zegar, 60.0);
+    std::optional<std::optional<QImage>> pierwsza;
+    o.okladkaMusic([&](std::optional<QImage> i) { pierwsza = i; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pierwsza.has_value(); }, 5000));
+    ASSERT_TRUE(*pierwsza);
+
+    // Loaded already, so nothing holds the next request back but the spacing.
+    constexpr int ile = 50;
+    std::vector<std::optional<std::optional<QImage>>> wyniki(ile);
+    for (int i = 0; i < ile; ++i) {
+        o.okladkaMusic([&wyniki, i](std::optional<QImage> obraz) { wyniki[i] = obraz; });
+    }
+    for (int i = 0; i < ile - 1; ++i) {
+        ASSERT_TRUE(wyniki[i]) << i;
+        EXPECT_FALSE(*wyniki[i]) << i;
+    }
+    EXPECT_FALSE(wyniki[ile - 1]);
+    o.zakonczOdstepOkladekTeraz();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wyniki[ile - 1].has_value(); }, 5000));
+    EXPECT_EQ(uruchamiacz.wykonane().size(), 2u);
+    // The same bytes as before: the image decoded the first time, not a new one.
+    ASSERT_TRUE(*wyniki[ile - 1]);
+    EXPECT_EQ((*wyniki[ile - 1])->cacheKey(), (*pierwsza)->cacheKey());
+}
+
 TEST_F(OdtwarzaczeTest, OkladkiProszoneSzybciejNizSieWczytujaWczytujaSieJednaNaRaz) {
     const QByteArray png = pngJednolity(4, 4, Qt::red);
     uruchamiacz.odpowiadaj(skrypty::okladkiMusic(),

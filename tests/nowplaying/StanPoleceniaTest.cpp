@@ -70,7 +70,9 @@ TEST_F(StanTest, NastepnyPotemPollPo200ms) {
     const Odczyt przed = *stan->odczyt();
     ogloszenia = 0;
     uruchamiacz.odpowiadaj(nextSpotify, platforma::WynikWykonania::sukces());
-    gra(Zrodlo::spotify, utwor("b", 0));
+    odpowiedzi::Utwor b = utwor("b", 0);
+    b.okladka = QStringLiteral("https://i.example/b.jpg");
+    gra(Zrodlo::spotify, b);
     stan->polecenie(Polecenie::nastepny());
     EXPECT_EQ(*stan->odczyt(), przed); // republished unchanged
     EXPECT_GT(ogloszenia, 0);
@@ -118,6 +120,34 @@ TEST_F(StanTest, OkladkaSpozaHttpsDajeSzareOdRazu) {
         EXPECT_FALSE(stan->akcentOkladki()) << adres;
         EXPECT_EQ(stan->barwyOkladki(), okladka::szare()) << adres;
     }
+}
+
+TEST_F(StanTest, OkladkaWspolnaDlaUtworowNieJestPobieranaAniPrzetwarzanaPonownie) {
+    QImage obraz(8, 8, QImage::Format_RGB32);
+    obraz.fill(Qt::red);
+    gra(Zrodlo::spotify, utwor("a"));
+    poll();
+    ASSERT_EQ(pobieracz.zadania.size(), 1u);
+    pobieracz.odpowiedz(0, obraz);
+    ASSERT_TRUE(stan->okladka());
+
+    // Another track of the same album: the same address, nothing fetched.
+    gra(Zrodlo::spotify, utwor("b"));
+    poll();
+    EXPECT_EQ(stan->odczyt()->id, QStringLiteral("b"));
+    EXPECT_EQ(pobieracz.zadania.size(), 1u);
+    EXPECT_EQ(stan->okladka()->cacheKey(), obraz.cacheKey());
+
+    // Another address that gives the picture shown already: nothing is redone or announced.
+    odpowiedzi::Utwor c = utwor("c");
+    c.okladka = QStringLiteral("https://i.example/c.jpg");
+    gra(Zrodlo::spotify, c);
+    poll();
+    ASSERT_EQ(pobieracz.zadania.size(), 2u);
+    ogloszenia = 0;
+    pobieracz.odpowiedz(1, obraz);
+    EXPECT_EQ(ogloszenia, 0);
+    EXPECT_EQ(stan->okladka()->cacheKey(), obraz.cacheKey());
 }
 
 TEST_F(StanTest, SpoznionaOkladkaPoprzedniegoUtworuJestPomijana) {

@@ -164,6 +164,35 @@ TEST(Skupienie, FirstRequestRunsAtOnceAndABurstRunsOnceMorePerWindow) {
     }
 }
 
+// The same steps with a longest window of four times the first: the window
+// after each step, in multiples of the first.
+TEST(Skupienie, ASteadyStreamWidensTheWindowUpToTheLongestAndAQuietOneNarrowsIt) {
+    struct Przypadek {
+        const char* kroki;
+        const char* okna;
+    };
+    const std::vector<Przypadek> przypadki{
+        {"z|z|", "1111"},           // lone requests: the first window each time
+        {"zz|z|z|z|", "112244444"}, // a stream: doubling up to the longest
+        {"zz|z|z||z", "112244441"}, // a quiet window: back to the first
+        {"zz|z||", "112244"},       // a quiet end keeps the length until the next request
+    };
+    for (const auto& p : przypadki) {
+        int przebiegi = 0;
+        platforma::Skupienie skupienie(60.0, 240.0, [&] { ++przebiegi; });
+        std::string po;
+        for (const char* k = p.kroki; *k; ++k) {
+            if (*k == 'z') {
+                skupienie.zglos();
+            } else {
+                skupienie.zakonczOknoTeraz();
+            }
+            po += static_cast<char>('0' + static_cast<int>(skupienie.okno() / 60.0));
+        }
+        EXPECT_EQ(po, p.okna) << p.kroki;
+    }
+}
+
 TEST(Skupienie, WorkThatRequestsAgainIsFoldedIntoTheWindow) {
     int przebiegi = 0;
     std::function<void()> praca;

@@ -6,7 +6,10 @@
 
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
+
+#include <utility>
 
 namespace platforma::mpris {
 
@@ -20,16 +23,23 @@ const QString stanGra = QStringLiteral("Playing");
 
 } // namespace
 
-RejestrMpris::RejestrMpris(QDBusConnection polaczenie, QObject* rodzic)
-    : RejestrAplikacji(rodzic), polaczenie_(std::move(polaczenie)) {
-    // Qt's service watcher cannot match a family of names, so every owner
-    // change is received and filtered here.
-    polaczenie_.connect(uslugaBusa, QStringLiteral("/org/freedesktop/DBus"), uslugaBusa,
-                        QStringLiteral("NameOwnerChanged"), this,
-                        SLOT(naZmianeWlasciciela(QString, QString, QString)));
-    polaczenie_.connect(
-        QString(), sciezkaOdtwarzacza, QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("PropertiesChanged"), this, SLOT(naSygnalOdtwarzacza(QDBusMessage)));
+RejestrMpris::RejestrMpris(QDBusConnection polaczenie, QObject* rodzic, double oknoZmianWlascicieli)
+    : RejestrAplikacji(rodzic), polaczenie_(std::move(polaczenie)),
+      zmianyWlascicieli_(oknoZmianWlascicieli, [this] { przyjmijZmianyWlascicieli(); }) {
+    // The trailing '*' has the bus send the owner changes of the MPRIS
+    // namespace alone (arg0namespace): other programs' names and every
+    // connection's unique name coming and going never reach this process.
+    auto* obserwator =
+        new QDBusServiceWatcher(QStringLiteral("org.mpris.MediaPlayer2*"), polaczenie_,
+                                QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(obserwator, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            &RejestrMpris::naZmianeWlasciciela);
+    // Changes of the player interface alone (arg0): the others' (the root
+    // object's, the track list's) are nothing a reading shows.
+    polaczenie_.connect(QString(), sciezkaOdtwarzacza,
+                        QStringLiteral("org.freedesktop.DBus.Properties"),
+                        QStringLiteral("PropertiesChanged"), {interfejsOdtwarzacza}, QString(),
+                        this, SLOT(naSygnalOdtwarzacza(QDBusMessage)));
     polaczenie_.connect(QString(), sciezkaOdtwarzacza, interfejsOdtwarzacza,
                         QStringLiteral("Seeked"), this, SLOT(naSygnalOdtwarzacza(QDBusMessage)));
     // Asked after the signals are subscribed: the bus answers in order, so
@@ -193,8 +203,24 @@ void RejestrMpris::naZmianeWlasciciela(const QString& nazwa, const QString& /*st
         return;
     }
     widziane_.insert(nazwa);
+    zgloszeni_[nazwa] = nowy;
+    zmianyWlascicieli_.zglos();
+}
+
+void RejestrMpris::przyjmijZmianyWlascicieli() {
+    const auto zmiany = std::exchange(zgloszeni_, {});
+    for (const auto& [nazwa, nowy] : zmiany) {
+        przyjmijWlasciciela(nazwa, nowy);
+    }
+}
+
+void RejestrMpris::przyjmijWlasciciela(const QString& nazwa, const QString& nowy) {
     const bool znana = wybor_.zna(nazwa);
     if (znana && !nowy.isEmpty()) {
+        const auto it = wlasciciele_.find(nazwa);
+        if (it != wlasciciele_.end() && it->second == nowy) {
+            return; // given up and taken back by the same connection
+        }
         // Another process took the name over: the old player quit and a new
         // one runs under the same name, which keeps its place.
         adresy_->usunProces(nazwa);

@@ -87,7 +87,7 @@ int przewin(KlientMpris& klient, qint64 sekundy) {
     return klient.przesun(odleglosc);
 }
 
-WynikWykonania okladka(KlientMpris& klient) {
+WynikWykonania okladka(KlientMpris& klient, OstatniaOkladka& pliki) {
     const auto metadane = klient.wlasciwosc(QStringLiteral("Metadata"));
     if (metadane.blad != 0) {
         return WynikWykonania::bladNr(metadane.blad);
@@ -96,7 +96,7 @@ WynikWykonania okladka(KlientMpris& klient) {
     if (!jestUtwor(mapa)) {
         return WynikWykonania::bladNr(bladBrakObiektu);
     }
-    const auto dane = wczytajOkladke(mapa.value(QStringLiteral("mpris:artUrl")).toString());
+    const auto dane = pliki.wczytaj(mapa.value(QStringLiteral("mpris:artUrl")).toString());
     if (!dane) {
         return WynikWykonania::bladNr(bladBrakObiektu);
     }
@@ -170,7 +170,7 @@ WynikWykonania UruchamiaczMpris::wykonaj(const OperacjaSkryptu& operacja) {
         return odpowiedzOdczytu(operacja.rola, wlasciwosci.mapa);
     }
     case Rodzaj::okladka:
-        return okladka(klient);
+        return okladka(klient, okladki_);
     case Rodzaj::grajPauza:
         return zBledu(klient.wywolaj(KlientMpris::Metoda::grajPauza));
     case Rodzaj::nastepny:

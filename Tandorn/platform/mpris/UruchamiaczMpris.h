@@ -2,6 +2,7 @@
 
 #include "Tandorn/platform/UruchamiaczSkryptow.h"
 #include "Tandorn/platform/mpris/AdresyOdtwarzaczy.h"
+#include "Tandorn/platform/mpris/PlikOkladki.h"
 #include "Tandorn/platform/mpris/RozpoznanieSkryptu.h"
 
 #include <QDBusConnection>
@@ -34,6 +35,8 @@ private:
     std::shared_ptr<const AdresyOdtwarzaczy> adresy_;
     const QString nazwaPolaczenia_;
     bool polaczono_ = false;
+    // The artwork file read last (covers are read on one thread, the script thread).
+    OstatniaOkladka okladki_;
 };
 
 } // namespace platforma::mpris
