@@ -3,14 +3,18 @@
 # tests and benchmarks, and runs every test. The tests start (and stop) the
 # sound server and the session bus they use themselves.
 #
-# The suite runs a second time in an AddressSanitizer + UndefinedBehaviorSanitizer
-# build (use after free, overflows, undefined arithmetic), all but the tests
-# labelled `realtime` (they time the sound as it plays, which the sanitizers'
-# slowdown only disturbs) and `desktop` (the whole program driven on a private
-# desktop, whose code the other tests run piece by piece). The engine's tests
+# The tests that must not share the machine with busy neighbours (label
+# `serial`: those timing the sound as it plays, the stalled-server cases and
+# the whole program on a private desktop) run after the others, in three lanes
+# side by side: PulseAudio's, PipeWire's and the desktop's. They use little of
+# the machine, so the sanitizer builds run beside them at the lowest priority.
+# The suite then runs a second time in the AddressSanitizer +
+# UndefinedBehaviorSanitizer build (use after free, overflows, undefined
+# arithmetic), all but the tests labelled `realtime` (they time the sound,
+# which the sanitizers' slowdown only disturbs) and `desktop` (the whole
+# program, whose code the other tests run piece by piece); the engine's tests
 # run a third time in a ThreadSanitizer build, where the audio callback races
-# the analysis. The first build's tests run on a machine doing nothing else
-# (the realtime ones need it); the sanitizer builds and their tests share it.
+# the analysis.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
@@ -31,7 +35,7 @@ phase "setup"
 
 "$root/scripts/build.sh"
 phase "build"
-(cd "$root/build" && ctest --output-on-failure --parallel "$jobs" --timeout 600)
+(cd "$root/build" && ctest -LE serial --output-on-failure --parallel "$jobs" --timeout 600)
 phase "tests"
 
 # -O1 with line tables: builds faster than -O2 -g and still gives every
@@ -44,11 +48,37 @@ cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
     -DTANDORN_ONLY_ENGINE_TESTS=ON -DTANDORN_BENCH=OFF "${launcher[@]}" \
     -DCMAKE_CXX_FLAGS=-fsanitize=thread >/dev/null
 # The small engine-only build fills the big one's idle moments (its links).
-cmake --build "$root/build-tsan" --parallel "$jobs" >"$root/build-tsan/test.sh.log" 2>&1 &
-tsan=$!
-cmake --build "$root/build-asan" --parallel "$jobs"
-wait "$tsan" || { cat "$root/build-tsan/test.sh.log"; exit 1; }
-phase "sanitizer builds"
+# Both take what the serial lanes leave of the machine.
+(
+    nice -n 19 cmake --build "$root/build-tsan" --parallel "$jobs" >"$root/build-tsan/build.log" 2>&1 &
+    tsan=$!
+    nice -n 19 cmake --build "$root/build-asan" --parallel "$jobs" >"$root/build-asan/build.log" 2>&1 ||
+        { cat "$root/build-asan/build.log"; exit 1; }
+    wait "$tsan" || { cat "$root/build-tsan/build.log"; exit 1; }
+) &
+builds=$!
+
+# lane <name> <ctest selection...>: one lane of serial tests, its output kept
+# apart and shown once the lane ends.
+lanes=()
+lane() {
+    local name="$1"
+    shift
+    (cd "$root/build" && ctest "$@" --output-on-failure --timeout 900) >"$root/build/lane-$name.log" 2>&1 &
+    lanes+=("$name:$!")
+}
+lane pulseaudio -L serial -LE 'pipewire|desktop'
+lane pipewire -L serial -L pipewire
+lane desktop -L desktop
+status=0
+for entry in "${lanes[@]}"; do
+    wait "${entry#*:}" || status=1
+    cat "$root/build/lane-${entry%%:*}.log"
+done
+phase "serial tests"
+wait "$builds" || exit 1
+[ "$status" -eq 0 ] || exit 1
+phase "sanitizer builds (the rest)"
 
 # The ThreadSanitizer tests (two programs, one after the other) run beside
 # the AddressSanitizer ones; their output follows.
@@ -56,7 +86,6 @@ phase "sanitizer builds"
     TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
         ctest -L engine --output-on-failure --timeout 600) >"$root/build-tsan/test.sh.log" 2>&1 &
 tsan=$!
-status=0
 (cd "$root/build-asan" &&
     ASAN_OPTIONS="detect_leaks=0 abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1" \
         ctest -LE 'realtime|desktop' --output-on-failure --parallel "$jobs" --timeout 900) || status=1
