@@ -104,4 +104,18 @@ function(tandorn_test_run name)
     if("serial" IN_LIST etykiety)
         set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
     endif()
+    if("serial" IN_LIST etykiety OR "plain" IN_LIST etykiety)
+        tandorn_plain_target(${ARG_PROGRAM})
+    endif()
+endfunction()
+
+# The test command builds the plain (unsanitized) configuration only for what
+# runs there: the application, the benchmarks (built, never run by the tests)
+# and the test programs of the tests labelled `serial` or `plain` (`plain`:
+# assertions that need the plain build, such as the allocation counters,
+# which count less under the sanitizers). Every other test runs in the
+# sanitizer build. tandorn_plain_target adds targets to the `tandorn_plain`
+# target that builds them.
+function(tandorn_plain_target)
+    set_property(GLOBAL APPEND PROPERTY TANDORN_PLAIN_TARGETS ${ARGN})
 endfunction()
