@@ -40,14 +40,15 @@ function(tandorn_subsystem name)
     tandorn_warnings(${name})
 endfunction()
 
-# tandorn_test(<name> LABELS <label>... [CORE_ONLY] [SOURCES ...] [LIBS ...] [ENV ...] [TIMEOUT s]
+# tandorn_test(<name> LABELS <label>... [CORE_ONLY] [SERIAL] [SOURCES ...] [LIBS ...] [ENV ...] [TIMEOUT s]
 #              [FILTER <gtest filter>])
 # A GoogleTest program registered as one CTest test carrying its subsystem's
 # label (LABEL, one label, is the same). SOURCES defaults to every .cpp in the folder. Views run on Qt's
 # offscreen platform; settings land in a private folder of the build tree.
-# CORE_ONLY runs the program in a Qt Core application that links no Gui.
+# CORE_ONLY runs the program in a Qt Core application that links no Gui;
+# SERIAL runs it alone (see tandorn_test_run).
 function(tandorn_test name)
-    cmake_parse_arguments(ARG "CORE_ONLY" "TIMEOUT;FILTER" "LABEL;LABELS;SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "CORE_ONLY;SERIAL" "TIMEOUT;FILTER" "LABEL;LABELS;SOURCES;LIBS;ENV" ${ARGN})
     if(NOT ARG_SOURCES)
         file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     endif()
@@ -61,22 +62,29 @@ function(tandorn_test name)
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${support} GTest::gmock)
     tandorn_warnings(${name})
+    set(osobno)
+    if(ARG_SERIAL)
+        set(osobno SERIAL)
+    endif()
     tandorn_test_run(${name} PROGRAM ${name} LABELS ${ARG_LABEL} ${ARG_LABELS} TIMEOUT ${ARG_TIMEOUT}
-        FILTER "${ARG_FILTER}" ENV ${ARG_ENV})
+        FILTER "${ARG_FILTER}" ENV ${ARG_ENV} ${osobno})
 endfunction()
 
 # tandorn_test_run(<name> PROGRAM <test program> LABELS <label>... [ENV ...] [TIMEOUT s]
-#                  [FILTER <gtest filter>])
+#                  [FILTER <gtest filter>] [SERIAL])
 # Registers a run of a test program built by tandorn_test as the CTest test
 # <name>, in the same surroundings; a second run with other ENV runs the same
 # tests against another setting (another sound server, for one), and FILTER
 # runs only some of its tests (a GoogleTest filter, - before the ones to leave out).
 # Tests labelled `realtime` measure sound as it plays (gaps, queue lengths,
 # latencies): other test programs running beside them on every core would
-# make the machine, not the code, miss the bounds, so they run alone. The
-# sanitizer pass of scripts/test.sh leaves them out, as it does `desktop`.
+# make the machine, not the code, miss the bounds, so they run alone, as do
+# those marked SERIAL; both get the label `serial`. scripts/test.sh runs the
+# `serial` ones after the rest, a sound server's beside the other server's
+# (they share nothing and use little of the machine). The sanitizer pass
+# leaves out `realtime`, as it does `desktop`.
 function(tandorn_test_run name)
-    cmake_parse_arguments(ARG "" "PROGRAM;TIMEOUT;FILTER" "LABEL;LABELS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "SERIAL" "PROGRAM;TIMEOUT;FILTER" "LABEL;LABELS;ENV" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
@@ -86,11 +94,28 @@ function(tandorn_test_run name)
     endif()
     add_test(NAME ${name} COMMAND ${ARG_PROGRAM} --gtest_color=no ${filtr})
     set(etykiety ${ARG_LABEL} ${ARG_LABELS})
+    if(ARG_SERIAL OR "realtime" IN_LIST etykiety)
+        list(APPEND etykiety serial)
+    endif()
     set_tests_properties(${name} PROPERTIES
         LABELS "${etykiety}"
         TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/${name}/config;TANDORN_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;${ARG_ENV}")
-    if("realtime" IN_LIST etykiety)
+    if("serial" IN_LIST etykiety)
         set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
     endif()
+    if("serial" IN_LIST etykiety OR "plain" IN_LIST etykiety)
+        tandorn_plain_target(${ARG_PROGRAM})
+    endif()
+endfunction()
+
+# The test command builds the plain (unsanitized) configuration only for what
+# runs there: the application, the benchmarks (built, never run by the tests)
+# and the test programs of the tests labelled `serial` or `plain` (`plain`:
+# assertions that need the plain build, such as the allocation counters,
+# which count less under the sanitizers). Every other test runs in the
+# sanitizer build. tandorn_plain_target adds targets to the `tandorn_plain`
+# target that builds them.
+function(tandorn_plain_target)
+    set_property(GLOBAL APPEND PROPERTY TANDORN_PLAIN_TARGETS ${ARGN})
 endfunction()

@@ -3,14 +3,24 @@
 # tests and benchmarks, and runs every test. The tests start (and stop) the
 # sound server and the session bus they use themselves.
 #
-# The suite runs a second time in an AddressSanitizer + UndefinedBehaviorSanitizer
-# build (use after free, overflows, undefined arithmetic), all but the tests
-# labelled `realtime` (they time the sound as it plays, which the sanitizers'
-# slowdown only disturbs) and `desktop` (the whole program driven on a private
-# desktop, whose code the other tests run piece by piece). The engine's tests
-# run a third time in a ThreadSanitizer build, where the audio callback races
-# the analysis. The first build's tests run on a machine doing nothing else
-# (the realtime ones need it); the sanitizer builds and their tests share it.
+# Every test runs once, where it finds the most:
+# - in the AddressSanitizer + UndefinedBehaviorSanitizer build (use after
+#   free, overflows, undefined arithmetic): all of them but those labelled
+#   `realtime` (they time the sound as it plays, which the sanitizers'
+#   slowdown only disturbs) and `desktop` (the whole program on a private
+#   desktop, whose code the other tests run piece by piece);
+# - in the plain build: those labelled `serial` (timing the sound, the
+#   stalled-server cases, the desktop run; they must not share the machine
+#   with busy neighbours) and `plain` (allocation counters, which count less
+#   under the sanitizers). The `serial` ones run in three lanes side by side,
+#   PulseAudio's, PipeWire's and the desktop's, which use little of the
+#   machine (one after another on fewer than four cores); the sanitizer
+#   builds take the rest of it at idle priority;
+# - the engine's tests once more in a ThreadSanitizer build, where the audio
+#   callback races the analysis.
+# The plain build makes only the application, the benchmarks and the test
+# programs that run there; the sanitizer build compiles every test program
+# (warnings are errors there too).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
@@ -29,10 +39,8 @@ phase() {
 "$root/scripts/format.sh" --check
 phase "setup"
 
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" tandorn_plain
 phase "build"
-(cd "$root/build" && ctest --output-on-failure --parallel "$jobs" --timeout 600)
-phase "tests"
 
 # -O1 with line tables: builds faster than -O2 -g and still gives every
 # report its source lines.
@@ -44,11 +52,49 @@ cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
     -DTANDORN_ONLY_ENGINE_TESTS=ON -DTANDORN_BENCH=OFF "${launcher[@]}" \
     -DCMAKE_CXX_FLAGS=-fsanitize=thread >/dev/null
 # The small engine-only build fills the big one's idle moments (its links).
-cmake --build "$root/build-tsan" --parallel "$jobs" >"$root/build-tsan/test.sh.log" 2>&1 &
-tsan=$!
-cmake --build "$root/build-asan" --parallel "$jobs"
-wait "$tsan" || { cat "$root/build-tsan/test.sh.log"; exit 1; }
-phase "sanitizer builds"
+# Both take only what the tests leave of the machine: idle-class
+# scheduling gives way to any other thread at once (the sound servers' own
+# and the test programs' threads are ordinary ones under PulseAudio).
+idle=(chrt --idle 0 nice -n 19)
+(
+    "${idle[@]}" cmake --build "$root/build-tsan" --parallel "$jobs" >"$root/build-tsan/build.log" 2>&1 &
+    tsan=$!
+    "${idle[@]}" cmake --build "$root/build-asan" --parallel "$jobs" >"$root/build-asan/build.log" 2>&1 ||
+        { cat "$root/build-asan/build.log"; exit 1; }
+    wait "$tsan" || { cat "$root/build-tsan/build.log"; exit 1; }
+) &
+builds=$!
+
+status=0
+(cd "$root/build" && ctest -L plain -LE serial --output-on-failure --parallel "$jobs" --timeout 600) ||
+    status=1
+
+# lane <name> <ctest selection...>: one lane of serial tests, its output kept
+# apart and shown once the lane ends.
+lanes=()
+lane() {
+    local name="$1"
+    shift
+    (cd "$root/build" && ctest "$@" --output-on-failure --timeout 900) >"$root/build/lane-$name.log" 2>&1 &
+    lanes+=("$name:$!")
+}
+if [ "$jobs" -ge 4 ]; then
+    lane pulseaudio -L serial -LE 'pipewire|desktop'
+    lane pipewire -L serial -L pipewire
+    lane desktop -L desktop
+else
+    # Two cores: the lanes would take turns on them anyway, while the
+    # sanitizer build beside them takes longer than all of them in a row.
+    lane serial -L serial
+fi
+for entry in "${lanes[@]}"; do
+    wait "${entry#*:}" || status=1
+    cat "$root/build/lane-${entry%%:*}.log"
+done
+phase "plain tests"
+wait "$builds" || exit 1
+[ "$status" -eq 0 ] || exit 1
+phase "sanitizer builds (the rest)"
 
 # The ThreadSanitizer tests (two programs, one after the other) run beside
 # the AddressSanitizer ones; their output follows.
@@ -56,10 +102,10 @@ phase "sanitizer builds"
     TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
         ctest -L engine --output-on-failure --timeout 600) >"$root/build-tsan/test.sh.log" 2>&1 &
 tsan=$!
-status=0
 (cd "$root/build-asan" &&
     ASAN_OPTIONS="detect_leaks=0 abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1" \
-        ctest -LE 'realtime|desktop' --output-on-failure --parallel "$jobs" --timeout 900) || status=1
+        ctest -LE 'realtime|desktop' --output-on-failure --parallel "$jobs" --timeout 900) ||
+    status=1
 wait "$tsan" || status=1
 cat "$root/build-tsan/test.sh.log"
 phase "sanitizer tests"

@@ -113,11 +113,14 @@ bool SerwerDzwiekuTestowy::uruchomPulseAudio(QString* powod) {
     QFile::remove(runtime_ + QStringLiteral("/pulse/pid"));
     // As root the server warns but runs in user mode; --disallow-exit keeps
     // clients from shutting it down, --exit-idle-time=-1 keeps it up idle.
+    // Real-time priority, as a desktop's server gets it (from RealtimeKit):
+    // otherwise the server's own threads, not the code under test, fall
+    // behind on a busy machine.
     startuj(QStringLiteral("pulseaudio"),
             {QStringLiteral("-n"), QStringLiteral("-F"), plik, QStringLiteral("--daemonize=no"),
              QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--system=no"),
-             QStringLiteral("--disallow-exit"), QStringLiteral("--realtime=no"),
-             QStringLiteral("--high-priority=no"), QStringLiteral("--log-target=stderr")});
+             QStringLiteral("--disallow-exit"), QStringLiteral("--realtime=yes"),
+             QStringLiteral("--high-priority=yes"), QStringLiteral("--log-target=stderr")});
     if (!czekaj([&] { return pactl({QStringLiteral("info")}).has_value(); }, 5000)) {
         *powod = QStringLiteral("pulseaudio does not answer");
         return false;
