@@ -26,11 +26,13 @@ constexpr double kNadmiar = 0.1;
 // queue target.
 constexpr double kHistoria = 1.0;
 // A stream's sound late by this much (s) means a stall of the server or of
-// this loop: several server periods, past a busy machine's usual hiccups.
-constexpr double kPrzestoj = 0.1;
+// this loop: past a busy machine's usual hiccups of a hundred milliseconds
+// or two, whose backlog arrives at once and leaves the queue where it was.
+constexpr double kPrzestoj = 0.25;
 // How far from its target (s) the queue may be after a stall and still be
-// left to the rate controller.
-constexpr double kTolerancjaPoPrzestoju = 0.02;
+// left to the rate controller: past the reading's swing of about a
+// PipeWire quantum.
+constexpr double kTolerancjaPoPrzestoju = 0.03;
 
 double sekundyTeraz() {
     // CLOCK_MONOTONIC, the clock of the engine's anchors.
