@@ -390,9 +390,12 @@ TEST_P(PrzestojKorektoraTest, DzwiekWracaOdRazuINaCzas) {
             // server that stopped renders what it missed at once, before
             // it): the resume lies as far before the recording's end.
             const auto nagranie = domyslne.zabierz();
+            // (PipeWire's graph may skip some of the stalled time instead:
+            // then all of the recording follows the resume.)
             const auto odKonca =
-                static_cast<std::size_t>(odWznowienia.nsecsElapsed() * 48 / 1000000);
-            ASSERT_GT(nagranie.size(), odKonca);
+                std::min(nagranie.size(),
+                         static_cast<std::size_t>(odWznowienia.nsecsElapsed() * 48 / 1000000));
+            ASSERT_GT(odKonca, 48000u);
             const std::vector<float> po(nagranie.end() - static_cast<std::ptrdiff_t>(odKonca),
                                         nagranie.end());
             const Cisze c = cisze(po, 0.5);
