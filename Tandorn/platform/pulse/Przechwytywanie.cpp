@@ -4,9 +4,11 @@
 
 #include <pulse/error.h>
 #include <pulse/rtclock.h>
+#include <pulse/timeval.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platforma::pulse {
 namespace {
@@ -20,6 +22,17 @@ constexpr uint32_t kKlatkiPrzedStartem = 4 * Przechwytywanie::kKlatkiFragmentu;
 // (which the rate controller takes back), below what a listener takes for
 // a late reaction.
 constexpr double kNadmiar = 0.1;
+// The newest written sound kept for refilling the queue (s): above any
+// queue target.
+constexpr double kHistoria = 1.0;
+// A stream's sound late by this much (s) means a stall of the server or of
+// this loop: past a busy machine's usual hiccups of a hundred milliseconds
+// or two, whose backlog arrives at once and leaves the queue where it was.
+constexpr double kPrzestoj = 0.25;
+// How far from its target (s) the queue may be after a stall and still be
+// left to the rate controller: past the reading's swing of about a
+// PipeWire quantum.
+constexpr double kTolerancjaPoPrzestoju = 0.03;
 
 double sekundyTeraz() {
     // CLOCK_MONOTONIC, the clock of the engine's anchors.
@@ -109,6 +122,12 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     ostatniPomiar_ = 0;
     ostatniaAktualizacja_ = 0;
     skok_ = false;
+    historia_.assign(2 * static_cast<std::size_t>(kHistoria * czestotliwosc_), 0.0f);
+    zapisane_ = 0;
+    cofniecie_ = 0;
+    ostatniOdbior_ = 0;
+    przestoj_ = 0;
+    poPrzestoju_ = false;
     opoznienie_ = 0;
     kolejka_.store(0);
     pominiete_.store(0);
@@ -316,6 +335,17 @@ void Przechwytywanie::odbierz(pa_stream* s, bool zastepczy, bool wszystko) {
     }
     const double teraz = sekundyTeraz();
     double czas = czasNagrania(s, teraz);
+    if (!zastepczy && odtwarzanie_ && ostatniOdbior_ > 0 && teraz - ostatniOdbior_ > kPrzestoj) {
+        // The stream's sound stopped coming for a while (the server or this
+        // loop stalled): the first reading made after it decides the queue
+        // anew (those answered from before it are off by the stall).
+        poPrzestoju_ = true;
+        przestoj_ = teraz;
+        odswiezCzasy(teraz);
+    }
+    if (!zastepczy) {
+        ostatniOdbior_ = teraz;
+    }
     // Sound that waited in the record stream longer than the playback
     // queue's target (the loop's thread or the server was stopped, a
     // take-over kept it) would be played that much later for minutes: only
@@ -429,32 +459,64 @@ double Przechwytywanie::czasRenderu(double teraz) {
     // The whole delay, the sink's part included, is what a queue refilled
     // at once must hold to play on as it did.
     opoznienie_ = opoznienie_ > 0 ? opoznienie_ + 0.01 * (opoznienie - opoznienie_) : opoznienie;
-    if (kolejka > progNadmiaru()) {
-        // Far more queued than the target (an output that took nothing for
-        // a while): dropped at once rather than played late.
-        wyrownaj();
+    if (poPrzestoju_ &&
+        (!t ||
+         sekundyTeraz() - static_cast<double>(pa_timeval_age(&t->timestamp)) * 1e-6 < przestoj_)) {
+        // Figures the server gave before the stall was seen: what it did
+        // on waking (played the queue out, skipped ahead, took a backlog)
+        // is not in them, and nothing is decided on them.
+        kolejka_.store(kolejka, std::memory_order_relaxed);
+        return 0;
+    }
+    const bool poPrzestoju = std::exchange(poPrzestoju_, false);
+    const double cel = celRoboczy();
+    if (kolejka > progNadmiaru() || (poPrzestoju && kolejka > cel + kTolerancjaPoPrzestoju)) {
+        // Far more queued than the target (a stall's backlog, an output that
+        // took nothing for a while): the excess is dropped at once rather
+        // than played late.
+        przytnij(kolejka - cel);
+        return 0;
+    }
+    if (poPrzestoju && kolejka < cel - kTolerancjaPoPrzestoju) {
+        // After a stall, far less (the server played the queue out or
+        // skipped what it missed): a queue short of the server's period
+        // would fall dry again and again until the rate controller had
+        // slowly grown it back.
+        dopelnij(cel - kolejka);
         return 0;
     }
     regulujTempo(teraz, kolejka);
     return teraz + opoznienie;
 }
 
-double Przechwytywanie::progNadmiaru() const {
+double Przechwytywanie::celRoboczy() const {
     // Until the target has settled, the queue the server keeps for the
     // stream stands in for it: a sink of long latency grants more than the
     // least target, and that is no excess.
-    const double cel =
-        regulator_.cel() >= 0 ? regulator_.cel() : std::max(regulator_.celRoboczy(), przyznane_);
-    return cel + kNadmiar;
+    return regulator_.cel() >= 0 ? regulator_.cel() : std::max(regulator_.celRoboczy(), przyznane_);
+}
+
+double Przechwytywanie::progNadmiaru() const {
+    return celRoboczy() + kNadmiar;
 }
 
 double Przechwytywanie::opoznienieOdtwarzania() const {
-    pa_usec_t us = 0;
-    int ujemne = 0;
-    if (pa_stream_get_latency(odtwarzanie_, &us, &ujemne) < 0) {
+    // From the server's indices, moved on by the time since it gave them,
+    // rather than pa_stream_get_latency(): that also counts the request's
+    // transport time, which for a reply that waited out a stopped server is
+    // the stall's whole length, and on PipeWire stays seconds off for about
+    // a second after the resume (the queue then read as empty, and then as
+    // growing, while the server played it at its pace).
+    const pa_timing_info* t = pa_stream_get_timing_info(odtwarzanie_);
+    if (!t || t->write_index_corrupt || t->read_index_corrupt) {
         return -1;
     }
-    return ujemne ? 0 : static_cast<double>(us) * 1e-6;
+    double kolejka = static_cast<double>(t->write_index - t->read_index) /
+                     static_cast<double>(kBajtyKlatki * czestotliwosc_);
+    if (t->playing) {
+        kolejka -= static_cast<double>(pa_timeval_age(&t->timestamp)) * 1e-6;
+    }
+    return kolejka > 0 ? kolejka + static_cast<double>(t->sink_usec) * 1e-6 : 0;
 }
 
 void Przechwytywanie::odswiezCzasy(double teraz) {
@@ -464,14 +526,47 @@ void Przechwytywanie::odswiezCzasy(double teraz) {
     ostatniaAktualizacja_ = teraz;
 }
 
-void Przechwytywanie::wyrownaj() {
-    if (pa_operation* op = pa_stream_flush(odtwarzanie_, nullptr, nullptr)) {
-        pa_operation_unref(op);
-    }
+void Przechwytywanie::przytnij(double nadmiar) {
+    // The next block is written that far back: the newest of the queue is
+    // dropped and its oldest plays on without a break. (A flush would stop
+    // the stream until its prebuffer was written again, a break of its own,
+    // and leave a queue too short for the server's period.)
+    cofniecie_ = static_cast<std::size_t>(nadmiar * czestotliwosc_);
     kolejka_.store(0, std::memory_order_relaxed);
     pominiete_.fetch_add(1, std::memory_order_relaxed);
     skok_ = true;
-    odswiezCzasy(sekundyTeraz());
+}
+
+void Przechwytywanie::dopelnij(double brak) {
+    // The newest sound written goes in once more: heard twice for a moment
+    // rather than breaking off again and again.
+    const std::size_t pojemnosc = historia_.size() / 2;
+    std::size_t ile =
+        std::min({static_cast<std::size_t>(brak * czestotliwosc_), pojemnosc, zapisane_});
+    std::size_t od = (zapisane_ - ile) % pojemnosc;
+    while (ile > 0) {
+        const std::size_t n = std::min(ile, pojemnosc - od);
+        pa_stream_write(odtwarzanie_, historia_.data() + 2 * od, n * kBajtyKlatki, nullptr, 0,
+                        PA_SEEK_RELATIVE);
+        ile -= n;
+        od = 0;
+    }
+    skok_ = true;
+}
+
+void Przechwytywanie::zapisz(const float* dane, std::size_t klatki) {
+    pa_stream_write(odtwarzanie_, dane, klatki * kBajtyKlatki, nullptr,
+                    -static_cast<int64_t>(cofniecie_ * kBajtyKlatki), PA_SEEK_RELATIVE);
+    cofniecie_ = 0;
+    const std::size_t pojemnosc = historia_.size() / 2;
+    for (std::size_t zostalo = klatki; zostalo > 0;) {
+        const std::size_t od = zapisane_ % pojemnosc;
+        const std::size_t n = std::min(zostalo, pojemnosc - od);
+        const float* z = dane + 2 * (klatki - zostalo);
+        std::copy(z, z + 2 * n, historia_.data() + 2 * od);
+        zapisane_ += n;
+        zostalo -= n;
+    }
 }
 
 void Przechwytywanie::regulujTempo(double teraz, double kolejka) {
@@ -531,8 +626,7 @@ void Przechwytywanie::przekaz(const float* dane, std::size_t klatki, double czas
         const std::size_t ile =
             przeprobkowanie_.przetworz(przefiltrowane_.data(), klatki, doOdtworzenia_.data());
         if (ile > 0) {
-            pa_stream_write(odtwarzanie_, doOdtworzenia_.data(), ile * kBajtyKlatki, nullptr, 0,
-                            PA_SEEK_RELATIVE);
+            zapisz(doOdtworzenia_.data(), ile);
         }
     }
 }

@@ -135,12 +135,20 @@ private:
     // Loop's thread: the playback stream's whole latency (s), 0 when it ran
     // dry, negative when the server has given no figure since a flush.
     double opoznienieOdtwarzania() const;
-    // The queue (s) past which the excess is dropped at once.
+    // The queue (s) the playback stream is held at, and past which the
+    // excess is dropped at once.
+    double celRoboczy() const;
     double progNadmiaru() const;
     // Loop's thread: asks the server for fresh timing figures.
     void odswiezCzasy(double teraz);
-    // Loop's thread: empties the playback queue (the next blocks refill it).
-    void wyrownaj();
+    // Loop's thread: drops the newest `nadmiar` seconds of the playback
+    // queue with the next write.
+    void przytnij(double nadmiar);
+    // Loop's thread: lengthens the playback queue by `brak` seconds of the
+    // newest sound written.
+    void dopelnij(double brak);
+    // Loop's thread: writes to the playback stream, keeping a copy.
+    void zapisz(const float* dane, std::size_t klatki);
 
     PetlaPulse& petla_;
     std::shared_ptr<Przechwytywanie*> uchwyt_ = std::make_shared<Przechwytywanie*>(this);
@@ -169,9 +177,17 @@ private:
     Przeprobkowanie przeprobkowanie_;
     double ostatniPomiar_ = 0;
     double ostatniaAktualizacja_ = 0;
-    bool skok_ = false;     // the queue changed at once since the last reading
-    double opoznienie_ = 0; // the stream's whole latency, smoothed over a hundred blocks
-    double przyznane_ = 0;  // the queue (s) the server granted the playback stream
+    bool skok_ = false; // the queue changed at once since the last reading
+    // The newest sound written (a ring of stereo frames, made at the start)
+    // and how many frames were ever written.
+    std::vector<float> historia_;
+    std::size_t zapisane_ = 0;
+    std::size_t cofniecie_ = 0; // frames the next write goes back over
+    double ostatniOdbior_ = 0;  // when the main record stream last delivered
+    bool poPrzestoju_ = false;  // it stalled since the last reliable reading
+    double przestoj_ = 0;       // when that was seen
+    double opoznienie_ = 0;     // the stream's whole latency, smoothed over a hundred blocks
+    double przyznane_ = 0;      // the queue (s) the server granted the playback stream
     std::atomic<double> kolejka_{0};
     std::atomic<double> cel_{-1};
     std::atomic<double> tempo_{0};

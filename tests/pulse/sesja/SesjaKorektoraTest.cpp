@@ -330,18 +330,27 @@ protected:
     }
 };
 
-// Where the last silence of 10 ms or more ends, seconds into the recording
-// (0 when there is none).
-double koniecOstatniejCiszy(const std::vector<float>& nagranie) {
+// The silences of 10 ms or more in a recording: where the last one ends,
+// seconds into it (0 when there is none), and how many end after `od`.
+struct Cisze {
+    double koniecOstatniej = 0;
+    int poCzasie = 0;
+};
+Cisze cisze(const std::vector<float>& nagranie, double od) {
+    Cisze c;
     std::size_t cisza = 0;
-    double koniec = 0;
     for (std::size_t i = 0; i < nagranie.size(); ++i) {
         cisza = std::fabs(nagranie[i]) < 1e-4f ? cisza + 1 : 0;
         if (cisza >= 480) {
-            koniec = static_cast<double>(i + 1) / 48000.0;
+            c.koniecOstatniej = static_cast<double>(i + 1) / 48000.0;
+        }
+        const bool koniec =
+            cisza >= 480 && (i + 1 == nagranie.size() || std::fabs(nagranie[i + 1]) >= 1e-4f);
+        if (koniec && c.koniecOstatniej > od) {
+            ++c.poCzasie;
         }
     }
-    return koniec;
+    return c;
 }
 
 } // namespace
@@ -363,6 +372,7 @@ TEST_P(PrzestojKorektoraTest, DzwiekWracaOdRazuINaCzas) {
     for (const double dlugosc : {0.5, 2.0, 5.0}) {
         std::vector<double> ciagle;
         std::vector<double> nadmiary;
+        int przerwy = 0;
         for (int proba = 0; proba < proby; ++proba) {
             SCOPED_TRACE(::testing::Message() << dlugosc << " s, trial " << proba);
             domyslne.zabierz();
@@ -380,12 +390,17 @@ TEST_P(PrzestojKorektoraTest, DzwiekWracaOdRazuINaCzas) {
             // server that stopped renders what it missed at once, before
             // it): the resume lies as far before the recording's end.
             const auto nagranie = domyslne.zabierz();
+            // (PipeWire's graph may skip some of the stalled time instead:
+            // then all of the recording follows the resume.)
             const auto odKonca =
-                static_cast<std::size_t>(odWznowienia.nsecsElapsed() * 48 / 1000000);
-            ASSERT_GT(nagranie.size(), odKonca);
+                std::min(nagranie.size(),
+                         static_cast<std::size_t>(odWznowienia.nsecsElapsed() * 48 / 1000000));
+            ASSERT_GT(odKonca, 48000u);
             const std::vector<float> po(nagranie.end() - static_cast<std::ptrdiff_t>(odKonca),
                                         nagranie.end());
-            ciagle.push_back(koniecOstatniejCiszy(po));
+            const Cisze c = cisze(po, 0.5);
+            ciagle.push_back(c.koniecOstatniej);
+            przerwy = std::max(przerwy, c.poCzasie);
             nadmiary.push_back(mediana(kolejki) - cel);
             const auto dalej = ciagloscSzumu(std::vector<float>(po.begin() + 24000, po.end()));
             // Back, not silent for seconds nor late by them. (A machine
@@ -393,6 +408,14 @@ TEST_P(PrzestojKorektoraTest, DzwiekWracaOdRazuINaCzas) {
             // PipeWire quantum, tens of ms on PulseAudio, as it does
             // without any stall.)
             EXPECT_LT(dalej.najdluzszaCisza, 0.1);
+            // Continuous within half a second of the resume: from then on
+            // the queue is where it played before, and the sound breaks no
+            // more than a busy machine's odd skipped quantum or two (with
+            // every core busy, PipeWire's graph skips one now and then, the
+            // player's own stream on the private sink included). A queue
+            // left short of the server's period by the stall fell dry again
+            // and again for a second and more: three to nine breaks.
+            EXPECT_LE(c.poCzasie, 2);
             // An excess is dropped once it passes 100 ms; the reading itself
             // moves by about a PipeWire quantum with the sink's render cycle.
             EXPECT_LT(nadmiary.back(), 0.1 + 0.03);
@@ -403,7 +426,8 @@ TEST_P(PrzestojKorektoraTest, DzwiekWracaOdRazuINaCzas) {
                   << dlugosc << " s: continuous from " << ciagle.front() * 1000 << "-"
                   << ciagle.back() * 1000 << " ms after the resume; queue over its target 2 s "
                   << "after: " << nadmiary.front() * 1000 << " to " << nadmiary.back() * 1000
-                  << " ms (" << ciagle.size() << " trials)\n";
+                  << " ms; at most " << przerwy << " breaks after 0.5 s (" << ciagle.size()
+                  << " trials)\n";
     }
 }
 
