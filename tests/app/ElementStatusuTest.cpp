@@ -209,6 +209,21 @@ TEST_F(StatusTest, ImagesAreCappedAtThirtyASecondAndTheLastFrameArrives) {
     EXPECT_EQ(pasek.obrazy - przed, 10);
 }
 
+// The tray's own frame clock runs on whole milliseconds, its frames 33 and
+// 34 ms apart: each goes to the tray as it is made, none waits for a turn.
+TEST_F(StatusTest, FramesOfTheTraysOwnClockGoAtOnce) {
+    element.ustawZrodloPoziomow(muzyka);
+    element.odswiezPasek(fala(true));
+    TDWidokFali* f = element.falaPaska()->fala();
+    czas.przesun(0.034);
+    for (int i = 0; i < 60; ++i) {
+        const int przed = pasek.obrazy;
+        czas.przesun(i % 3 == 2 ? 0.034 : 0.033);
+        f->klatka();
+        ASSERT_EQ(pasek.obrazy, przed + 1) << "frame " << i;
+    }
+}
+
 // A wave that stands still gives the tray the same picture frame after frame:
 // only a changed picture is handed over, and the first after the icon always.
 TEST_F(StatusTest, AnUnchangedPictureIsNotHandedOverAgain) {
