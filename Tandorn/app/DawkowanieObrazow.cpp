@@ -4,7 +4,7 @@
 
 bool DawkowanieObrazow::mozna(double t) {
     // A clock that went back (a test, a resumed machine) never blocks sending.
-    if (t - ostatni_ >= kOdstep || t < ostatni_) {
+    if (t - ostatni_ >= kOdstep - kLuz || t < ostatni_) {
         ostatni_ = t;
         return true;
     }

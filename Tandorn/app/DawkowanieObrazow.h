@@ -8,6 +8,11 @@ class DawkowanieObrazow {
 public:
     static constexpr double kNaSekunde = 30;
     static constexpr double kOdstep = 1 / kNaSekunde;
+    // A frame clock of whole milliseconds at kNaSekunde ticks 33 and 34 ms
+    // apart: a frame this much before its turn goes at once rather than
+    // through a second timer a fraction of a millisecond later (a frame held
+    // back still waits its whole turn).
+    static constexpr double kLuz = 0.002;
 
     // A frame is ready at monotonic time `t`: true when it may be sent now
     // (and counts as sent); otherwise it waits czekaj(t) seconds.

@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <cstring>
+
 WejsciePaska WejsciePaska::z(const Stan& stan) {
     WejsciePaska w;
     w.styl = stan.stylPaska();
@@ -63,8 +65,7 @@ void ElementStatusu::odswiezPasek(const WejsciePaska& w) {
         if (pasek_.dlugosc()) {
             pasek_.ustawDlugosc(std::nullopt);
         }
-        pasek_.pokazIkone();
-        ikonaWPasku_ = true;
+        pokazIkone();
         return;
     }
 
@@ -114,10 +115,15 @@ void ElementStatusu::odswiezPasek(const WejsciePaska& w) {
     }
 }
 
-void ElementStatusu::wrocDoIkony() {
-    wysylka_->anuluj();
+void ElementStatusu::pokazIkone() {
     pasek_.pokazIkone();
     ikonaWPasku_ = true;
+    obrazWPasku_ = false;
+}
+
+void ElementStatusu::wrocDoIkony() {
+    wysylka_->anuluj();
+    pokazIkone();
 }
 
 void ElementStatusu::poKlatce() {
@@ -143,6 +149,22 @@ void ElementStatusu::poKlatce() {
 }
 
 void ElementStatusu::wyslij(const QImage& obraz) {
+    // A still wave (a held tone, silence before the icon returns) gives the
+    // same picture frame after frame: the tray, and the panel that shows it,
+    // redraw only a picture that changed.
+    if (obrazWPasku_ && obraz == pokazany_ &&
+        obraz.devicePixelRatio() == pokazany_.devicePixelRatio()) {
+        return;
+    }
+    if (pokazany_.size() != obraz.size() || pokazany_.format() != obraz.format()) {
+        pokazany_ = QImage(obraz.size(), obraz.format());
+    }
+    pokazany_.setDevicePixelRatio(obraz.devicePixelRatio());
+    const auto bajty = static_cast<std::size_t>(obraz.bytesPerLine());
+    for (int y = 0; y < obraz.height(); ++y) {
+        std::memcpy(pokazany_.scanLine(y), obraz.constScanLine(y), bajty);
+    }
+    obrazWPasku_ = true;
     ++wyslane_;
     pasek_.pokazObraz(obraz);
 }

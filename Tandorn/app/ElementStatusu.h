@@ -64,12 +64,14 @@ public:
     Stan3 stan() const;
     bool ikonaWPasku() const { return ikonaWPasku_; }
     FalaPaska* falaPaska() const { return falaPaska_.get(); }
-    // Images handed to the tray so far.
+    // Images handed to the tray so far; a frame whose picture is the one the
+    // tray shows already is not handed over again.
     long long wyslaneObrazy() const { return wyslane_; }
 
 private:
     void poKlatce();
     void wyslij(const QImage& obraz);
+    void pokazIkone();
     void wrocDoIkony();
 
     PowierzchniaPaska& pasek_;
@@ -81,4 +83,8 @@ private:
     bool ikonaWPasku_ = true;
     DawkowanieObrazow dawkowanie_;
     long long wyslane_ = 0;
+    // A copy of the picture the tray shows (buffer kept between frames);
+    // null while it shows the icon.
+    QImage pokazany_;
+    bool obrazWPasku_ = false;
 };

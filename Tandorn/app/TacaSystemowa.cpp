@@ -1,6 +1,7 @@
 #include "Tandorn/app/TacaSystemowa.h"
 
 #include "Tandorn/app/IkonaPaska.h"
+#include "Tandorn/app/IkonaZBufora.h"
 #include "Tandorn/platform/Dziennik.h"
 
 #include <QApplication>
@@ -20,7 +21,8 @@ constexpr int kWysokoscDomyslna = 22;
 } // namespace
 
 TacaSystemowa::TacaSystemowa(QMenu& menu, QObject* rodzic)
-    : QObject(rodzic), menu_(menu), ikona_(new QSystemTrayIcon(this)) {
+    : QObject(rodzic), menu_(menu), ikona_(new QSystemTrayIcon(this)),
+      ikonaFali_(new IkonaZBufora([this]() -> const QImage& { return obwodka_.wynik(); })) {
     ikona_->setToolTip(QStringLiteral("Tandorn"));
     ikona_->setContextMenu(&menu_);
     connect(ikona_, &QSystemTrayIcon::activated, this,
@@ -37,7 +39,7 @@ TacaSystemowa::TacaSystemowa(QMenu& menu, QObject* rodzic)
     szukanieHosta_.setInterval(kSzukanieHostaMs);
     connect(&szukanieHosta_, &QTimer::timeout, this, &TacaSystemowa::pokazGdyJestHost);
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        ikona_->show();
+        pokazWTacy();
     } else {
         platforma::loguj(QStringLiteral(
             "Tandorn: brak zasobnika systemowego; ikona pojawi się, gdy zasobnik się pojawi"));
@@ -45,7 +47,10 @@ TacaSystemowa::TacaSystemowa(QMenu& menu, QObject* rodzic)
     }
 }
 
-TacaSystemowa::~TacaSystemowa() = default;
+TacaSystemowa::~TacaSystemowa() {
+    // The item goes before the buffer its wave icon shows.
+    delete ikona_;
+}
 
 bool TacaSystemowa::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     if (obiekt == qApp && (zdarzenie->type() == QEvent::ApplicationPaletteChange ||
@@ -61,7 +66,7 @@ bool TacaSystemowa::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 void TacaSystemowa::pokazGdyJestHost() {
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         szukanieHosta_.stop();
-        ikona_->show();
+        pokazWTacy();
     }
 }
 
@@ -82,20 +87,24 @@ void TacaSystemowa::ustawDlugosc(std::optional<int> szerokosc) {
     }
 }
 
-QWidget* TacaSystemowa::oknoX11() {
+void TacaSystemowa::pokazWTacy() {
+    ikona_->show();
+    // Looked up once here rather than at every frame (the list of windows is
+    // made anew for each look-up).
+    oknoX11_ = nullptr;
     for (QWidget* okno : QApplication::topLevelWidgets()) {
         if (qstrcmp(okno->metaObject()->className(), "QSystemTrayIconSys") == 0) {
-            return okno;
+            oknoX11_ = okno;
         }
     }
-    return nullptr;
+    poszerzOknoX11();
 }
 
 void TacaSystemowa::poszerzOknoX11() {
     // In the X11 tray the item is a small window of Qt's own that the tray
     // embeds; it asks for a square of the tray's height. Asking for the item's
     // width lets trays that honour the request show the wave unscaled.
-    if (QWidget* okno = oknoX11()) {
+    if (QWidget* okno = oknoX11_.data()) {
         const int h = std::max(okno->height(), 22);
         const int w = dlugosc_.value_or(h);
         okno->setMinimumSize(w, std::min(okno->minimumHeight(), h));
@@ -111,7 +120,7 @@ int TacaSystemowa::wysokosc() const {
 double TacaSystemowa::skala() const {
     // The X11 tray draws at the screen's own scale; a StatusNotifier host may
     // show the item on a high-density screen, so it gets pictures at 2.
-    const QWidget* okno = oknoX11();
+    const QWidget* okno = oknoX11_.data();
     return okno ? okno->devicePixelRatio() : 2.0;
 }
 
@@ -128,5 +137,7 @@ void TacaSystemowa::pokazIkone() {
 
 void TacaSystemowa::pokazObraz(const QImage& obraz) {
     ikonaPokazana_ = false;
-    ikona_->setIcon(QIcon(QPixmap::fromImage(zObwodka(obraz))));
+    obwodka_.zastosuj(obraz);
+    // The same icon again: the tray draws (or asks for) the buffer anew.
+    ikona_->setIcon(ikonaFali_);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Tandorn/app/IkonaPaska.h"
 #include "Tandorn/app/PowierzchniaPaska.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <optional>
@@ -44,12 +47,18 @@ protected:
 private:
     void pokazGdyJestHost();
     void poszerzOknoX11();
-    // Qt's window for the item in an X11 tray, when that is where it lives.
-    static QWidget* oknoX11();
+    // Shows the item and finds Qt's window for it in an X11 tray, when that
+    // is where it lives (Qt makes it when the item is shown).
+    void pokazWTacy();
 
     QMenu& menu_;
     QSystemTrayIcon* ikona_;
     QTimer szukanieHosta_;
+    QPointer<QWidget> oknoX11_;
     std::optional<int> dlugosc_;
     bool ikonaPokazana_ = false;
+    // The wave's pictures: each frame's halo drawn into one buffer, which the
+    // one icon of the wave shows (no pixmap or icon is made for a frame).
+    ObwodkaPaska obwodka_;
+    QIcon ikonaFali_;
 };

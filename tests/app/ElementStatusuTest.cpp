@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 // The tray item as a record of what it was told.
@@ -34,6 +36,13 @@ public:
     int obrazy = 0;
     QImage ostatni;
 };
+
+// Levels that move every frame, as music does.
+void muzyka(double t, bool, float* poziomy) {
+    for (int i = 0; i < 64; ++i) {
+        poziomy[i] = static_cast<float>(0.5 + 0.45 * std::sin(t * 9.0 + i * 0.7));
+    }
+}
 
 class StatusTest : public ::testing::Test {
 protected:
@@ -173,13 +182,14 @@ TEST_F(StatusTest, OptionsGapIsNarrowedAndColoursApplied) {
 }
 
 TEST_F(StatusTest, ImagesAreCappedAtThirtyASecondAndTheLastFrameArrives) {
+    element.ustawZrodloPoziomow(muzyka);
     element.odswiezPasek(fala(true));
     const int naPoczatku = pasek.obrazy;
     TDWidokFali* f = element.falaPaska()->fala();
     // 120 frames a second for two seconds.
     for (int i = 0; i < 240; ++i) {
         czas.przesun(1.0 / 120);
-        Q_EMIT f->poKlatce();
+        f->klatka();
     }
     const int wyslane = pasek.obrazy - naPoczatku;
     EXPECT_LE(wyslane, 61);
@@ -194,9 +204,66 @@ TEST_F(StatusTest, ImagesAreCappedAtThirtyASecondAndTheLastFrameArrives) {
     const int przed = pasek.obrazy;
     for (int i = 0; i < 10; ++i) {
         czas.przesun(0.05);
-        Q_EMIT f->poKlatce();
+        f->klatka();
     }
     EXPECT_EQ(pasek.obrazy - przed, 10);
+}
+
+// The tray's own frame clock runs on whole milliseconds, its frames 33 and
+// 34 ms apart: each goes to the tray as it is made, none waits for a turn.
+TEST_F(StatusTest, FramesOfTheTraysOwnClockGoAtOnce) {
+    element.ustawZrodloPoziomow(muzyka);
+    element.odswiezPasek(fala(true));
+    TDWidokFali* f = element.falaPaska()->fala();
+    czas.przesun(0.034);
+    for (int i = 0; i < 60; ++i) {
+        const int przed = pasek.obrazy;
+        czas.przesun(i % 3 == 2 ? 0.034 : 0.033);
+        f->klatka();
+        ASSERT_EQ(pasek.obrazy, przed + 1) << "frame " << i;
+    }
+}
+
+// A wave that stands still gives the tray the same picture frame after frame:
+// only a changed picture is handed over, and the first after the icon always.
+TEST_F(StatusTest, AnUnchangedPictureIsNotHandedOverAgain) {
+    bool rusza = false;
+    element.ustawZrodloPoziomow([&rusza](double t, bool, float* poziomy) {
+        for (int i = 0; i < 64; ++i) {
+            poziomy[i] =
+                rusza ? static_cast<float>(0.5 + 0.45 * std::sin(t * 9.0 + i * 0.7)) : 0.4f;
+        }
+    });
+    element.odswiezPasek(fala(true));
+    TDWidokFali* f = element.falaPaska()->fala();
+    const auto klatki = [&](int ile) {
+        const int przed = pasek.obrazy;
+        // Slower than the cap, so every changed frame goes at once.
+        for (int i = 0; i < ile; ++i) {
+            czas.przesun(0.05);
+            f->klatka();
+        }
+        return pasek.obrazy - przed;
+    };
+    // A held tone: the bands settle, and then nothing more is sent.
+    klatki(90);
+    EXPECT_EQ(klatki(30), 0);
+    const QImage staly = pasek.ostatni;
+    // Music: every frame differs and goes.
+    rusza = true;
+    EXPECT_EQ(klatki(30), 30);
+    // Still again; through the icon and back, the same still picture is shown anew.
+    rusza = false;
+    klatki(90);
+    EXPECT_EQ(klatki(30), 0);
+    EXPECT_EQ(pasek.ostatni, staly);
+    element.odswiezPasek(fala(false));
+    czas.przesun(1);
+    ASSERT_TRUE(pasek.ikona);
+    element.odswiezPasek(fala(true));
+    EXPECT_FALSE(pasek.ikona);
+    EXPECT_EQ(pasek.ostatni, staly);
+    EXPECT_EQ(element.wyslaneObrazy(), pasek.obrazy);
 }
 
 TEST_F(StatusTest, NoImagesReachTheIconAndAHeldFrameIsDroppedWithIt) {

@@ -22,9 +22,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -430,6 +433,45 @@ TEST_F(PulpitTest, StatusNotifierHostGetsTheItemAndItsMenuOverDBus) {
         [&] {
             QFile f(magazyn);
             return f.open(QIODevice::ReadOnly) && f.readAll().contains("\"jedenPulpit\": true");
+        },
+        5000));
+
+    // The wave's picture, as a host reads it after NewIcon: the item's one
+    // icon shows what the wave drew last.
+    program.write("fala\n");
+    const auto obrazy = [&] {
+        QDBusMessage m = QDBusMessage::createMethodCall(
+            usluga, QStringLiteral("/StatusNotifierItem"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        m << QStringLiteral("org.kde.StatusNotifierItem") << QStringLiteral("IconPixmap");
+        const QDBusMessage odp = bus.call(m, QDBus::Block, 5000);
+        std::vector<std::pair<QSize, int>> wynik; // size, opaque pixels
+        const QDBusArgument a =
+            odp.arguments().value(0).value<QDBusVariant>().variant().value<QDBusArgument>();
+        a.beginArray();
+        while (!a.atEnd()) {
+            int w = 0;
+            int h = 0;
+            QByteArray dane;
+            a.beginStructure();
+            a >> w >> h >> dane;
+            a.endStructure();
+            int kryte = 0;
+            for (qsizetype i = 0; i + 3 < dane.size(); i += 4) {
+                kryte += static_cast<uchar>(dane[i]) > 200; // ARGB, big-endian: alpha first
+            }
+            wynik.emplace_back(QSize(w, h), kryte);
+        }
+        a.endArray();
+        return wynik;
+    };
+    zapytaj(program, "ile", QStringLiteral("obrazy"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto o = obrazy();
+            return !o.empty() && std::all_of(o.begin(), o.end(), [](const auto& p) {
+                return p.first.width() > 0 && p.second > 10;
+            });
         },
         5000));
 

@@ -1,8 +1,12 @@
+#include "Tandorn/app/ElementStatusu.h"
+#include "Tandorn/app/TacaSystemowa.h"
 #include "Tandorn/wave/FalaPaska.h"
 #include "Tandorn/wave/TDWidokFali.h"
+#include "tests/app/CzasTestowy.h"
 #include "tests/engine/LicznikAlokacji.h"
 
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -71,4 +75,26 @@ TEST(AlokacjeKlatki, ObrazPaska) {
     });
     EXPECT_EQ(ile, 0);
     EXPECT_EQ(rozmiar, QSize(68, 44));
+}
+
+// A frame of the tray's wave from end to end: its picture, the check that it
+// changed, its halo, and the tray item's icon shown anew.
+TEST(AlokacjeKlatki, KlatkaTacy) {
+    QMenu menu;
+    TacaSystemowa taca(menu);
+    CzasTestowy czas;
+    ElementStatusu element(taca, czas, czas.opoznienie(), czas.opoznienie());
+    element.ustawZrodloPoziomow([](double t, bool, float* p) { poziomyMuzyki(t, p); });
+    WejsciePaska w;
+    w.styl = Styl::bars;
+    w.gra = true;
+    element.odswiezPasek(w);
+    TDWidokFali* fala = element.falaPaska()->fala();
+    const long long przed = element.wyslaneObrazy();
+    const auto ile = alokacjeKlatek(60, [&](double) {
+        czas.przesun(0.05);
+        fala->klatka();
+    });
+    EXPECT_EQ(ile, 0);
+    EXPECT_EQ(element.wyslaneObrazy() - przed, 120);
 }
