@@ -103,6 +103,7 @@ Ciaglosc ciagloscSzumu(const std::vector<float>& nagranie) {
         }
     }
 
+    std::size_t zgodneProbki = 0;   // recorded across the steps without a break
     std::optional<long> poprzednie; // place of the last located window
     std::size_t gdziePoprzednie = 0;
     std::size_t ciszaOd = 0;    // silent samples since it
@@ -143,6 +144,9 @@ Ciaglosc ciagloscSzumu(const std::vector<float>& nagranie) {
                 b.pominiete = static_cast<double>(skok) / kFs + b.cisza;
                 b.niejasne = static_cast<double>(niejasneOd) / kFs;
                 c.przerwy.push_back(b);
+            } else {
+                c.wyprzedzenie += static_cast<double>(skok);
+                zgodneProbki += od - gdziePoprzednie;
             }
         }
         poprzednie = p;
@@ -150,5 +154,10 @@ Ciaglosc ciagloscSzumu(const std::vector<float>& nagranie) {
         ciszaOd = 0;
         niejasneOd = 0;
     }
+    c.probkiBezPrzerw = static_cast<double>(zgodneProbki);
     return c;
+}
+
+double Ciaglosc::tempoPpm() const {
+    return probkiBezPrzerw > 0 ? wyprzedzenie / probkiBezPrzerw * 1e6 : 0;
 }

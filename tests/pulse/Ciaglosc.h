@@ -23,6 +23,13 @@ struct Ciaglosc {
     // source's noise with itself, uncorrelated), s.
     double podwojone = 0;
     std::size_t okna = 0; // windows located
+    // Source samples played beyond the recording's own count, outside the
+    // breaks (a rate held off nominal shows here and nowhere else).
+    double wyprzedzenie = 0;
+    double probkiBezPrzerw = 0; // recorded samples across which it was counted
+    // The source's samples per recorded one, less one (outside the breaks),
+    // in ppm: a sound played faster than it was made is positive.
+    double tempoPpm() const;
 };
 
 // `nagranie` is mono at 48 kHz; the source's amplitude does not matter.

@@ -1,4 +1,5 @@
 #include "Tandorn/platform/pulse/RegulatorTempa.h"
+#include "Tandorn/platform/pulse/OcenaKolejki.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <cmath>
 #include <random>
 
+using platforma::pulse::OcenaKolejki;
 using platforma::pulse::RegulatorTempa;
 
 namespace {
@@ -201,4 +203,151 @@ TEST(RegulatorTempa, NajpierwUstalaCelPotemOgraniczaKorekte) {
     // Nonsense readings change nothing.
     EXPECT_EQ(r.krok(NAN, 0.1), 48000);
     EXPECT_EQ(r.krok(0.03, 0), 48000);
+}
+
+namespace {
+
+// The equalizer's stream on a server as it is: the output sink renders
+// `kCykl` at once from the stream's queue whenever what it rendered before
+// has played, so its own part falls from the cycle to nothing and the queue
+// drops by the cycle at each render. The whole latency is read smoothly
+// (interpolated) before each block is written; the sink's part comes with
+// the timing updates, a tenth of a second apart, and is held between them.
+// The stream starts playing once its prebuffer is queued.
+struct Serwer {
+    static constexpr double kFs = 48000;
+    static constexpr double kBlok = 512 / kFs;
+    static constexpr double kCykl = 1090 / kFs; // about 22.7 ms, as a null sink renders
+    static constexpr double kPrebuf = 2048 / kFs;
+
+    double dryf = 0;      // the output's clock against ours, relative
+    double kolejka = 0;   // s, in the stream's buffer
+    double odbiornik = 0; // s, rendered by the sink and not yet played
+    double podany = 0;    // the sink's part as the last timing update gave it
+    double aktualizacja = -1;
+    bool gra = false;
+
+    // Time passes by a block and a block played at `tempo` goes in.
+    void krok(double t, double tempo) {
+        if (gra) {
+            odbiornik -= kBlok * (1 + dryf);
+            while (odbiornik <= 0) {
+                odbiornik += kCykl;
+                kolejka -= kCykl;
+            }
+        }
+        kolejka += kBlok / (tempo / kFs);
+        if (!gra && kolejka >= kPrebuf) {
+            gra = true;
+        }
+        if (t - aktualizacja >= 0.1) {
+            podany = odbiornik;
+            aktualizacja = t;
+        }
+    }
+};
+
+struct Przebieg2 {
+    double ustaloneOd = 0;      // s: from then on the rate within 30 ppm of the needed one
+    double najdalejTempa = 0;   // largest |rate - needed| over the last five minutes, ppm
+    double najdalejKolejki = 0; // largest |queue read over a second - target| then, s
+};
+
+// Ten minutes from the stream's start; `skok` more queued at once at two
+// minutes (a burst the output took late).
+Przebieg2 sesja(double dryf, double skok = 0) {
+    const double fs = Serwer::kFs;
+    RegulatorTempa regulator(fs, Serwer::kPrebuf);
+    OcenaKolejki ocena;
+    Serwer s;
+    s.dryf = dryf;
+    std::mt19937 los(5);
+    // The loop's thread reads the latency a little late now and then.
+    std::uniform_real_distribution<double> spoznienie(0, 0.001);
+    double tempo = fs;
+    Przebieg2 p;
+    double sekunda = 0;
+    int wSekundzie = 0;
+    const double sekundy = 600;
+    for (double t = 0; t < sekundy; t += Serwer::kBlok) {
+        if (skok > 0 && t >= 120 && t < 120 + Serwer::kBlok) {
+            s.kolejka += skok;
+        }
+        s.krok(t, tempo);
+        if (!s.gra) {
+            continue;
+        }
+        const double opoznienie = s.kolejka + s.odbiornik - spoznienie(los);
+        const double kolejka = ocena.ocen(t, opoznienie, s.podany);
+        tempo = regulator.krok(kolejka, Serwer::kBlok, ocena.odbiornik());
+        const double ppm = std::fabs(tempo / fs - 1.0 + dryf) * 1e6;
+        if (ppm > 30) {
+            p.ustaloneOd = t;
+        }
+        if (t >= sekundy - 300) {
+            p.najdalejTempa = std::max(p.najdalejTempa, ppm);
+            sekunda += kolejka - regulator.cel();
+            if (++wSekundzie == 94) {
+                p.najdalejKolejki = std::max(p.najdalejKolejki, std::fabs(sekunda / wSekundzie));
+                sekunda = 0;
+                wSekundzie = 0;
+            }
+        }
+    }
+    return p;
+}
+
+} // namespace
+
+// The same on a server whose sink renders in cycles: with the clocks
+// together the rate stays at nominal from the moment the target settles
+// (the reading's jumps with the render cycle and the stream's start do
+// not move it), and with a drift or a burst it follows and settles again.
+TEST(RegulatorTempa, NaSerwerzeZCyklemRenderuUstalaSieITrzyma) {
+    struct Przypadek {
+        const char* nazwa;
+        double dryf;
+        double skok;
+        double ustaloneDo; // s
+    };
+    const Przypadek przypadki[] = {
+        {"no drift", 0, 0, RegulatorTempa::kUstalanie + 1},
+        {"output 100 ppm fast", 100e-6, 0, 240},
+        {"output 100 ppm slow", -100e-6, 0, 240},
+        {"output 250 ppm fast", 250e-6, 0, 240},
+        {"output 250 ppm slow", -250e-6, 0, 240},
+        {"no drift, 25 ms more queued at 2 min", 0, 0.025, 300},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const auto w = sesja(p.dryf, p.skok);
+        EXPECT_LT(w.ustaloneOd, p.ustaloneDo);
+        EXPECT_LT(w.najdalejTempa, 30);
+        EXPECT_LT(w.najdalejKolejki, 0.004);
+    }
+}
+
+// The queue read against the sink's part of the last timing update jumps
+// by up to the render cycle; against its average over seconds it keeps
+// within a millisecond and a half.
+TEST(OcenaKolejki, NieSkaczeZCyklemRenderu) {
+    Serwer s;
+    OcenaKolejki ocena;
+    double najmniej = 1;
+    double najwiecej = 0;
+    double surowaNajmniej = 1;
+    double surowaNajwiecej = 0;
+    for (double t = 0; t < 60; t += Serwer::kBlok) {
+        s.krok(t, Serwer::kFs);
+        const double opoznienie = s.kolejka + s.odbiornik;
+        const double k = ocena.ocen(t, opoznienie, s.podany);
+        if (t > 3 * OcenaKolejki::kUsrednianie) {
+            najmniej = std::min(najmniej, k);
+            najwiecej = std::max(najwiecej, k);
+            surowaNajmniej = std::min(surowaNajmniej, opoznienie - s.podany);
+            surowaNajwiecej = std::max(surowaNajwiecej, opoznienie - s.podany);
+        }
+    }
+    EXPECT_GT(surowaNajwiecej - surowaNajmniej, 0.015);
+    EXPECT_LT(najwiecej - najmniej, 0.0015);
 }

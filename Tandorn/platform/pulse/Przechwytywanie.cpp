@@ -117,6 +117,7 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     // loop thread kept waiting by a busy machine.
     regulator_ = RegulatorTempa(czestotliwosc_, static_cast<double>(kKlatkiPrzedStartem) /
                                                     static_cast<double>(czestotliwosc_));
+    ocenaKolejki_ = OcenaKolejki();
     przeprobkowanie_.wyczysc();
     przeprobkowanie_.ustawKrok(1.0);
     ostatniPomiar_ = 0;
@@ -455,7 +456,7 @@ double Przechwytywanie::czasRenderu(double teraz) {
     }
     const pa_timing_info* t = pa_stream_get_timing_info(odtwarzanie_);
     const double odbiornik = t ? static_cast<double>(t->sink_usec) * 1e-6 : 0;
-    const double kolejka = odbiornik < opoznienie ? opoznienie - odbiornik : opoznienie;
+    const double kolejka = ocenaKolejki_.ocen(teraz, opoznienie, odbiornik);
     // The whole delay, the sink's part included, is what a queue refilled
     // at once must hold to play on as it did.
     opoznienie_ = opoznienie_ > 0 ? opoznienie_ + 0.01 * (opoznienie - opoznienie_) : opoznienie;
@@ -580,7 +581,7 @@ void Przechwytywanie::regulujTempo(double teraz, double kolejka) {
     }
     const double dt = ostatniPomiar_ > 0 ? teraz - ostatniPomiar_ : 0;
     ostatniPomiar_ = teraz;
-    const double hz = regulator_.krok(kolejka, dt);
+    const double hz = regulator_.krok(kolejka, dt, ocenaKolejki_.odbiornik());
     cel_.store(regulator_.cel(), std::memory_order_relaxed);
     // The rate is applied here, by resampling, rather than declared to the
     // server: a declared rate that followed the controller (a variable-rate

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tandorn/platform/pulse/OcenaKolejki.h"
 #include "Tandorn/platform/pulse/PetlaPulse.h"
 #include "Tandorn/platform/pulse/Przeprobkowanie.h"
 #include "Tandorn/platform/pulse/RegulatorTempa.h"
@@ -174,6 +175,7 @@ private:
     std::atomic<bool> saDane_{false};
     // Loop's thread only (and uruchom, before the streams exist).
     RegulatorTempa regulator_{48000};
+    OcenaKolejki ocenaKolejki_;
     Przeprobkowanie przeprobkowanie_;
     double ostatniPomiar_ = 0;
     double ostatniaAktualizacja_ = 0;

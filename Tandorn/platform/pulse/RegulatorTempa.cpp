@@ -6,12 +6,15 @@
 namespace platforma::pulse {
 namespace {
 
-// Per second of fill error: the proportional part answers 1 ms with 30 ppm
-// (a buffer 10 ms short of its target grows at the largest rate until it is
-// near); the integral part takes over a steady drift within a minute. Gains
-// this low keep the readings' jumps out of the pitch (under a cent).
+// Per second of fill error beyond the dead band: the proportional part
+// answers 1 ms with 30 ppm (a buffer 10 ms short of its target grows at the
+// largest rate until it is near); the integral part takes over a steady
+// drift within a few minutes. Gains this low keep the readings' jumps out
+// of the pitch (under a cent).
 constexpr double kP = 0.03;
-constexpr double kI = 0.0005;
+constexpr double kI = 0.0003;
+// Their strength within the dead band.
+constexpr double kWStrefie = 0.1;
 // The fill is read per block and jumps by a block or two; seconds smooth it.
 constexpr double kStalaWygladzania = 4.0;
 // The longest interval one reading counts for in the integral: a reading
@@ -20,7 +23,7 @@ constexpr double kNajdluzszyOdstep = 0.25;
 
 } // namespace
 
-double RegulatorTempa::krok(double wypelnienie, double dt) {
+double RegulatorTempa::krok(double wypelnienie, double dt, double pozaKolejka) {
     if (!(dt > 0) || !std::isfinite(wypelnienie)) {
         return nominalna_;
     }
@@ -35,7 +38,7 @@ double RegulatorTempa::krok(double wypelnienie, double dt) {
         }
         const double ustalone =
             pomiaryUstalania_ > 0 ? sumaUstalania_ / pomiaryUstalania_ : wypelnienie;
-        cel_ = std::max(ustalone, najmniejszyCel_);
+        cel_ = std::max(ustalone, najmniejszyCel_ - std::max(0.0, pozaKolejka));
         // The smoothing starts from the settled fill: started from the
         // first reading (the queue's start, near empty) it would still lag
         // by milliseconds here, which the integral would take for a drift.
@@ -43,13 +46,18 @@ double RegulatorTempa::krok(double wypelnienie, double dt) {
     }
     const double a = std::min(1.0, dt / kStalaWygladzania);
     wygladzone_ = wygladzone_ < 0 ? wypelnienie : wygladzone_ + a * (wypelnienie - wygladzone_);
-    const double blad = wygladzone_ - cel_;
-    const double proporcjonalna = kP * blad;
+    const double odchylka = wygladzone_ - cel_;
+    const double blad = std::copysign(std::max(0.0, std::fabs(odchylka) - kMartwaStrefa), odchylka);
+    // Within the band both parts are a tenth as strong: they only draw the
+    // queue back to the middle over minutes, a fraction of a ppm at a time,
+    // and unlearn what the integral took up on the way there.
+    const double uchyb = blad + kWStrefie * std::clamp(odchylka, -kMartwaStrefa, kMartwaStrefa);
+    const double proporcjonalna = kP * uchyb;
     // While the proportional part alone asks for the most, the integral
     // waits: a buffer growing towards its target would otherwise wind it up
     // and overshoot by as much again.
     if (std::fabs(proporcjonalna) < kNajwiecej) {
-        calka_ = std::clamp(calka_ + blad * std::min(dt, kNajdluzszyOdstep), -kNajwiecej / kI,
+        calka_ = std::clamp(calka_ + uchyb * std::min(dt, kNajdluzszyOdstep), -kNajwiecej / kI,
                             kNajwiecej / kI);
     }
     const double korekta = std::clamp(proporcjonalna + kI * calka_, -kNajwiecej, kNajwiecej);

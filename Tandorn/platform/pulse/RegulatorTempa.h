@@ -5,12 +5,19 @@
 // here): the private sink runs on the system clock and the output
 // on its device's clock, and without this the buffer between them slowly
 // empties (a gap) or fills up (a dropped block). A PI controller on the
-// smoothed fill. The target is the fill of the second half of the settling
-// time (the first half is the queue's start: its prebuffer, a take-over's
-// backlog), or the smallest target given when that is more: a stream
-// started with little queued (so that it starts soon) grows to it by playing
-// slightly slower. Before the target is known, the smallest target stands
-// in for it (celRoboczy()).
+// smoothed fill, with a dead band: within a millisecond and a half of the
+// target (what is left of the readings' noise after the smoothing) both
+// parts act at a tenth of their strength, so that the rate stays at the
+// clocks' drift learnt so far (nominal with the clocks together) rather
+// than chasing the noise.
+// The target is the fill of the second half of the settling time (the first
+// half is the queue's start: its prebuffer, a take-over's backlog), or the
+// smallest target given when that is more: a stream started with little
+// queued (so that it starts soon) grows to it by playing slightly slower.
+// The smallest target is a whole delay (what the stream started with),
+// the sink's own part of it included; the fill is the queue without it.
+// Before the target is known, the smallest target stands in for it
+// (celRoboczy()).
 namespace platforma::pulse {
 
 class RegulatorTempa {
@@ -26,9 +33,14 @@ public:
     explicit RegulatorTempa(double nominalnaHz, double najmniejszyCel = 0)
         : nominalna_(nominalnaHz), najmniejszyCel_(najmniejszyCel) {}
 
+    // How far (s) from the target the controller acts at a tenth of its
+    // strength (the readings' noise, smoothed, stays within it).
+    static constexpr double kMartwaStrefa = 0.0015;
+
     // One measurement: the seconds of sound queued now, `dt` seconds after
-    // the previous one. Gives the rate (Hz) to play the stream at.
-    double krok(double wypelnienie, double dt);
+    // the previous one, and the part of the whole delay that is not in the
+    // queue (the sink's own). Gives the rate (Hz) to play the stream at.
+    double krok(double wypelnienie, double dt, double pozaKolejka = 0);
 
     double cel() const { return cel_; }
     // The target, or until it has settled the smallest target given.

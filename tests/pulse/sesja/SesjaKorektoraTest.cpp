@@ -289,25 +289,82 @@ TEST_F(SesjaKorektoraTest, TempoPodazaZaZegaremWyjscia) {
 
 // Figures for the notes, not run by the suite (bench/equalizer_figures.sh
 // runs it): ten minutes of equalized sound with the private sink and the
-// output on the same clock, the rate and the queue against its target each
-// minute.
+// output on the same clock. Each ten seconds: the rate the default sink
+// plays the source at (located in the recording of its monitor), the
+// controller's rate and the queue against its target; each minute and over
+// the session after the first minute, their range, and apart over the quiet
+// spans: a minute and more after the last break in the sound or dropped
+// block (a busy machine's hiccup, which the controller then works off).
 TEST_F(SesjaKorektoraTest, DISABLED_DziesiecMinutBezDryfu) {
     ASSERT_TRUE(wlacz(QList<double>(11, 0.0)));
     const Przechwytywanie* p = sprzet.przechwytywanie(silnik->rdzen().agregatID);
     ASSERT_NE(p, nullptr);
+    const auto zakres = [](const char* co, std::vector<double> v, const char* jednostka) {
+        std::sort(v.begin(), v.end());
+        std::cout << co << " " << v.front() << " to " << v.back() << " " << jednostka << " (median "
+                  << mediana(v) << ")";
+    };
+    std::vector<double> zrodloSesji;
+    std::vector<double> ppmSesji;
+    std::vector<double> odCeluSesji; // medians over ten seconds
+    std::vector<double> zrodloSpokojne;
+    std::vector<double> ppmSpokojne;
+    std::vector<double> odCeluSpokojne;
+    int odHikawki = 0; // ten-second spans since the last one with a break or drop
+    domyslne.zabierz();
     for (int minuta = 1; minuta <= 10; ++minuta) {
+        std::vector<double> zrodlo;
         std::vector<double> ppm;
         std::vector<double> odCelu;
-        for (int i = 0; i < 60; ++i) {
-            QTest::qWait(1000);
-            ppm.push_back((p->tempo() / 48000.0 - 1.0) * 1e6);
-            odCelu.push_back((p->kolejka() - p->celKolejki()) * 1000);
+        std::size_t przerwy = 0;
+        for (int dziesiatka = 0; dziesiatka < 6; ++dziesiatka) {
+            std::vector<double> odCeluTeraz;
+            std::vector<double> ppmTeraz;
+            const auto pominietePrzedtem = p->pominieteBloki();
+            for (int i = 0; i < 10; ++i) {
+                QTest::qWait(1000);
+                ppmTeraz.push_back((p->tempo() / 48000.0 - 1.0) * 1e6);
+                if (p->celKolejki() >= 0) {
+                    odCeluTeraz.push_back((p->kolejka() - p->celKolejki()) * 1000);
+                }
+            }
+            if (!odCeluTeraz.empty()) {
+                odCelu.push_back(mediana(odCeluTeraz));
+            }
+            const auto c = ciagloscSzumu(domyslne.zabierz());
+            zrodlo.push_back(c.tempoPpm());
+            przerwy += c.przerwy.size();
+            ppm.insert(ppm.end(), ppmTeraz.begin(), ppmTeraz.end());
+            odHikawki =
+                c.przerwy.empty() && p->pominieteBloki() == pominietePrzedtem ? odHikawki + 1 : 0;
+            if (odHikawki > 6 && !odCeluTeraz.empty()) {
+                zrodloSpokojne.push_back(c.tempoPpm());
+                ppmSpokojne.insert(ppmSpokojne.end(), ppmTeraz.begin(), ppmTeraz.end());
+                odCeluSpokojne.push_back(odCelu.back());
+            }
         }
-        const auto [najmniej, najwiecej] = std::minmax_element(ppm.begin(), ppm.end());
-        std::cout << "[ pomiar ] minute " << minuta << ": rate " << *najmniej << " to "
-                  << *najwiecej << " ppm, queue minus target median " << mediana(odCelu)
-                  << " ms, dropped " << p->pominieteBloki() << "\n";
+        std::cout << "[ pomiar ] minute " << minuta << ":";
+        zakres(" played against the source", zrodlo, "ppm,");
+        zakres(" controller's rate", ppm, "ppm,");
+        zakres(" queue minus target", odCelu, "ms,");
+        std::cout << " breaks " << przerwy << ", dropped " << p->pominieteBloki() << "\n";
+        if (minuta > 1) {
+            zrodloSesji.insert(zrodloSesji.end(), zrodlo.begin(), zrodlo.end());
+            ppmSesji.insert(ppmSesji.end(), ppm.begin(), ppm.end());
+            odCeluSesji.insert(odCeluSesji.end(), odCelu.begin(), odCelu.end());
+        }
     }
+    std::cout << "[ pomiar ] minutes 2-10:";
+    zakres(" played against the source", zrodloSesji, "ppm,");
+    zakres(" controller's rate", ppmSesji, "ppm,");
+    zakres(" queue minus target", odCeluSesji, "ms");
+    std::cout << "\n[ pomiar ] " << zrodloSpokojne.size() << " quiet ten-second spans";
+    if (!zrodloSpokojne.empty()) {
+        zakres(": played against the source", zrodloSpokojne, "ppm,");
+        zakres(" controller's rate", ppmSpokojne, "ppm,");
+        zakres(" queue minus target", odCeluSpokojne, "ms");
+    }
+    std::cout << "\n";
     EXPECT_TRUE(wylacz());
 }
 
