@@ -254,8 +254,10 @@ struct Przebieg2 {
 };
 
 // Ten minutes from the stream's start; `skok` more queued at once at two
-// minutes (a burst the output took late).
-Przebieg2 sesja(double dryf, double skok = 0) {
+// minutes (a burst the output took late); `spadek` more queued at the start,
+// gone evenly over the first 15 s of playing (a server easing into its own
+// period).
+Przebieg2 sesja(double dryf, double skok = 0, double spadek = 0) {
     const double fs = Serwer::kFs;
     RegulatorTempa regulator(fs, Serwer::kPrebuf);
     OcenaKolejki ocena;
@@ -268,6 +270,7 @@ Przebieg2 sesja(double dryf, double skok = 0) {
     Przebieg2 p;
     double sekunda = 0;
     int wSekundzie = 0;
+    double poczatek = -1;
     const double sekundy = 600;
     for (double t = 0; t < sekundy; t += Serwer::kBlok) {
         if (skok > 0 && t >= 120 && t < 120 + Serwer::kBlok) {
@@ -276,6 +279,13 @@ Przebieg2 sesja(double dryf, double skok = 0) {
         s.krok(t, tempo);
         if (!s.gra) {
             continue;
+        }
+        if (poczatek < 0) {
+            poczatek = t;
+            s.kolejka += spadek;
+        }
+        if (t - poczatek < 15) {
+            s.kolejka -= spadek * Serwer::kBlok / 15;
         }
         const double opoznienie = s.kolejka + s.odbiornik - spoznienie(los);
         const double kolejka = ocena.ocen(t, opoznienie, s.podany);
@@ -308,19 +318,21 @@ TEST(RegulatorTempa, NaSerwerzeZCyklemRenderuUstalaSieITrzyma) {
         const char* nazwa;
         double dryf;
         double skok;
+        double spadek;
         double ustaloneDo; // s
     };
     const Przypadek przypadki[] = {
-        {"no drift", 0, 0, RegulatorTempa::kUstalanie + 1},
-        {"output 100 ppm fast", 100e-6, 0, 240},
-        {"output 100 ppm slow", -100e-6, 0, 240},
-        {"output 250 ppm fast", 250e-6, 0, 240},
-        {"output 250 ppm slow", -250e-6, 0, 240},
-        {"no drift, 25 ms more queued at 2 min", 0, 0.025, 300},
+        {"no drift", 0, 0, 0, RegulatorTempa::kUstalanie + 1},
+        {"output 100 ppm fast", 100e-6, 0, 0, 240},
+        {"output 100 ppm slow", -100e-6, 0, 0, 240},
+        {"output 250 ppm fast", 250e-6, 0, 0, 240},
+        {"output 250 ppm slow", -250e-6, 0, 0, 240},
+        {"no drift, 25 ms more queued at 2 min", 0, 0.025, 0, 300},
+        {"no drift, 20 ms more queued at the start, gone in 15 s", 0, 0, 0.020, 21},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        const auto w = sesja(p.dryf, p.skok);
+        const auto w = sesja(p.dryf, p.skok, p.spadek);
         EXPECT_LT(w.ustaloneOd, p.ustaloneDo);
         EXPECT_LT(w.najdalejTempa, 30);
         EXPECT_LT(w.najdalejKolejki, 0.004);

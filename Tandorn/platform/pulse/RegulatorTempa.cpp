@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platforma::pulse {
 namespace {
@@ -30,14 +31,22 @@ double RegulatorTempa::krok(double wypelnienie, double dt, double pozaKolejka) {
     czas_ += dt;
     if (cel_ < 0) {
         if (czas_ >= kUstalanie / 2) {
-            sumaUstalania_ += wypelnienie;
-            ++pomiaryUstalania_;
+            sumaOkna_ += wypelnienie;
+            ++pomiaryOkna_;
         }
-        if (czas_ < kUstalanie) {
+        if (czas_ < koniecOkna_) {
             return nominalna_;
         }
-        const double ustalone =
-            pomiaryUstalania_ > 0 ? sumaUstalania_ / pomiaryUstalania_ : wypelnienie;
+        const double okno = pomiaryOkna_ > 0 ? sumaOkna_ / pomiaryOkna_ : wypelnienie;
+        const double poprzednie = std::exchange(poprzednieOkno_, okno);
+        sumaOkna_ = 0;
+        pomiaryOkna_ = 0;
+        koniecOkna_ = czas_ + kUstalanie / 4;
+        if (poprzednie < 0 ||
+            (std::fabs(okno - poprzednie) >= kSpokoj && czas_ < kNajdluzszeUstalanie)) {
+            return nominalna_;
+        }
+        const double ustalone = (okno + poprzednie) / 2;
         cel_ = std::max(ustalone, najmniejszyCel_ - std::max(0.0, pozaKolejka));
         // The smoothing starts from the settled fill: started from the
         // first reading (the queue's start, near empty) it would still lag

@@ -10,10 +10,15 @@
 // parts act at a tenth of their strength, so that the rate stays at the
 // clocks' drift learnt so far (nominal with the clocks together) rather
 // than chasing the noise.
-// The target is the fill of the second half of the settling time (the first
-// half is the queue's start: its prebuffer, a take-over's backlog), or the
-// smallest target given when that is more: a stream started with little
-// queued (so that it starts soon) grows to it by playing slightly slower.
+// The target is the fill over the first five seconds, from the fifth on
+// (before that the queue is starting: its prebuffer, a take-over's backlog),
+// whose two halves agree within a millisecond: a server still easing into
+// its own period moves the queue by tens of ms in the first seconds, and a
+// target taken from that would be chased for a minute at the largest
+// correction. After half a minute the last five seconds count as they are.
+// The smallest target given counts when it is more: a stream started with
+// little queued (so that it starts soon) grows to it by playing slightly
+// slower.
 // The smallest target is a whole delay (what the stream started with),
 // the sink's own part of it included; the fill is the queue without it.
 // Before the target is known, the smallest target stands in for it
@@ -26,9 +31,13 @@ public:
     // clocks, and half a cent of pitch, which nobody hears even switching
     // back and forth; a queue grows by 30 ms in under two minutes).
     static constexpr double kNajwiecej = 0.0003;
-    // Seconds of playback whose fill sets the target (the first ones run
-    // the queue up from its start; the drift moves it a few ms at most).
+    // Seconds of playback after which the fill can set the target at the
+    // earliest (the first half runs the queue up from its start; the drift
+    // moves it a few ms at most), and at the latest.
     static constexpr double kUstalanie = 10.0;
+    static constexpr double kNajdluzszeUstalanie = 30.0;
+    // How far apart the halves of the five seconds may be to count as steady.
+    static constexpr double kSpokoj = 0.001;
 
     explicit RegulatorTempa(double nominalnaHz, double najmniejszyCel = 0)
         : nominalna_(nominalnaHz), najmniejszyCel_(najmniejszyCel) {}
@@ -54,8 +63,12 @@ private:
     double nominalna_;
     double najmniejszyCel_;
     double czas_ = 0;
-    double sumaUstalania_ = 0;
-    int pomiaryUstalania_ = 0;
+    // The settling half-window running now and the one before it (mean, or
+    // -1 before it ends).
+    double koniecOkna_ = kUstalanie * 3 / 4;
+    double sumaOkna_ = 0;
+    int pomiaryOkna_ = 0;
+    double poprzednieOkno_ = -1;
     double cel_ = -1;
     double wygladzone_ = -1;
     double calka_ = 0;
