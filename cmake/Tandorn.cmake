@@ -80,9 +80,9 @@ endfunction()
 # latencies): other test programs running beside them on every core would
 # make the machine, not the code, miss the bounds, so they run alone, as do
 # those marked SERIAL; both get the label `serial`. scripts/test.sh runs the
-# `serial` ones after the rest, a sound server's beside the other server's
-# (they share nothing and use little of the machine). The sanitizer pass
-# leaves out `realtime`, as it does `desktop`.
+# `serial` ones in the plain build only, the sound servers' beside the
+# desktop run (they use little of the machine). The sanitizer pass leaves
+# out `realtime`, as it does `desktop`.
 function(tandorn_test_run name)
     cmake_parse_arguments(ARG "SERIAL" "PROGRAM;TIMEOUT;FILTER" "LABEL;LABELS;ENV" ${ARGN})
     if(NOT ARG_TIMEOUT)

@@ -12,10 +12,10 @@
 # - in the plain build: those labelled `serial` (timing the sound, the
 #   stalled-server cases, the desktop run; they must not share the machine
 #   with busy neighbours) and `plain` (allocation counters, which count less
-#   under the sanitizers). The `serial` ones run in three lanes side by side,
-#   PulseAudio's, PipeWire's and the desktop's, which use little of the
-#   machine (one after another on fewer than four cores); the sanitizer
-#   builds take the rest of it at idle priority;
+#   under the sanitizers). The `serial` ones run in two lanes side by side,
+#   the sound servers' and the desktop's, which use little of the machine
+#   (one after another on fewer than four cores); the sanitizer builds take
+#   the rest of it at idle priority;
 # - the engine's tests once more in a ThreadSanitizer build, where the audio
 #   callback races the analysis.
 # The plain build makes only the application, the benchmarks and the test
@@ -79,8 +79,9 @@ lane() {
     lanes+=("$name:$!")
 }
 if [ "$jobs" -ge 4 ]; then
-    lane pulseaudio -L serial -LE 'pipewire|desktop'
-    lane pipewire -L serial -L pipewire
+    # One sound server's tests beside the other's would not do: one of them
+    # keeps every core busy on purpose for a minute.
+    lane sound -L serial -LE desktop
     lane desktop -L desktop
 else
     # Two cores: the lanes would take turns on them anyway, while the
