@@ -80,9 +80,8 @@ endfunction()
 # latencies): other test programs running beside them on every core would
 # make the machine, not the code, miss the bounds, so they run alone, as do
 # those marked SERIAL; both get the label `serial`. scripts/test.sh runs the
-# `serial` ones in the plain build only, the sound servers' beside the
-# desktop run (they use little of the machine). The sanitizer pass leaves
-# out `realtime`, as it does `desktop`.
+# `realtime` ones in the plain build only, last, with nothing beside them;
+# its sanitizer pass leaves them out, as it does `desktop`.
 function(tandorn_test_run name)
     cmake_parse_arguments(ARG "SERIAL" "PROGRAM;TIMEOUT;FILTER" "LABEL;LABELS;ENV" ${ARGN})
     if(NOT ARG_TIMEOUT)
@@ -104,14 +103,14 @@ function(tandorn_test_run name)
     if("serial" IN_LIST etykiety)
         set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
     endif()
-    if("serial" IN_LIST etykiety OR "plain" IN_LIST etykiety)
+    if("realtime" IN_LIST etykiety OR "plain" IN_LIST etykiety)
         tandorn_plain_target(${ARG_PROGRAM})
     endif()
 endfunction()
 
 # The test command builds the plain (unsanitized) configuration only for what
 # runs there: the application, the benchmarks (built, never run by the tests)
-# and the test programs of the tests labelled `serial` or `plain` (`plain`:
+# and the test programs of the tests labelled `realtime` or `plain` (`plain`:
 # assertions that need the plain build, such as the allocation counters,
 # which count less under the sanitizers). Every other test runs in the
 # sanitizer build. tandorn_plain_target adds targets to the `tandorn_plain`

@@ -9,13 +9,8 @@
 #   `realtime` (they time the sound as it plays, which the sanitizers'
 #   slowdown only disturbs) and `desktop` (the whole program on a private
 #   desktop, whose code the other tests run piece by piece);
-# - in the plain build: those labelled `serial` (timing the sound, the
-#   stalled-server cases, the desktop run; they must not share the machine
-#   with busy neighbours) and `plain` (allocation counters, which count less
-#   under the sanitizers). The `serial` ones run in two lanes side by side,
-#   the sound servers' and the desktop's, which use little of the machine
-#   (one after another on fewer than four cores); the sanitizer builds take
-#   the rest of it at idle priority;
+# - in the plain build: those labelled `realtime`, `desktop` and `plain`
+#   (allocation counters, which count less under the sanitizers);
 # - the engine's tests once more in a ThreadSanitizer build, where the audio
 #   callback races the analysis.
 # The plain build makes only the application, the benchmarks and the test
@@ -51,63 +46,43 @@ cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
 cmake -S "$root" -B "$root/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTANDORN_ONLY_ENGINE_TESTS=ON -DTANDORN_BENCH=OFF "${launcher[@]}" \
     -DCMAKE_CXX_FLAGS=-fsanitize=thread >/dev/null
-# The small engine-only build fills the big one's idle moments (its links).
-# Both take only what the tests leave of the machine: idle-class
-# scheduling gives way to any other thread at once (the sound servers' own
-# and the test programs' threads are ordinary ones under PulseAudio).
-idle=(chrt --idle 0 nice -n 19)
-(
-    "${idle[@]}" cmake --build "$root/build-tsan" --parallel "$jobs" >"$root/build-tsan/build.log" 2>&1 &
-    tsan=$!
-    "${idle[@]}" cmake --build "$root/build-asan" --parallel "$jobs" >"$root/build-asan/build.log" 2>&1 ||
-        { cat "$root/build-asan/build.log"; exit 1; }
-    wait "$tsan" || { cat "$root/build-tsan/build.log"; exit 1; }
-) &
-builds=$!
 
+# The desktop run goes beside the sanitizer builds: it waits for what it
+# drives rather than timing it. Its output follows once it ends.
 status=0
-(cd "$root/build" && ctest -L plain -LE serial --output-on-failure --parallel "$jobs" --timeout 600) ||
-    status=1
-
-# lane <name> <ctest selection...>: one lane of serial tests, its output kept
-# apart and shown once the lane ends.
-lanes=()
-lane() {
-    local name="$1"
-    shift
-    (cd "$root/build" && ctest "$@" --output-on-failure --timeout 900) >"$root/build/lane-$name.log" 2>&1 &
-    lanes+=("$name:$!")
-}
-if [ "$jobs" -ge 4 ]; then
-    # One sound server's tests beside the other's would not do: one of them
-    # keeps every core busy on purpose for a minute.
-    lane sound -L serial -LE desktop
-    lane desktop -L desktop
-else
-    # Two cores: the lanes would take turns on them anyway, while the
-    # sanitizer build beside them takes longer than all of them in a row.
-    lane serial -L serial
-fi
-for entry in "${lanes[@]}"; do
-    wait "${entry#*:}" || status=1
-    cat "$root/build/lane-${entry%%:*}.log"
-done
-phase "plain tests"
-wait "$builds" || exit 1
-[ "$status" -eq 0 ] || exit 1
-phase "sanitizer builds (the rest)"
-
-# The ThreadSanitizer tests (two programs, one after the other) run beside
-# the AddressSanitizer ones; their output follows.
-(cd "$root/build-tsan" &&
-    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-        ctest -L engine --output-on-failure --timeout 600) >"$root/build-tsan/test.sh.log" 2>&1 &
+(cd "$root/build" && ctest -L desktop --output-on-failure --timeout 900) \
+    >"$root/build/desktop.log" 2>&1 &
+desktop=$!
+# The small engine-only build fills the big one's idle moments (its links).
+cmake --build "$root/build-tsan" --parallel "$jobs" >"$root/build-tsan/build.log" 2>&1 &
 tsan=$!
-(cd "$root/build-asan" &&
-    ASAN_OPTIONS="detect_leaks=0 abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1" \
-        ctest -LE 'realtime|desktop' --output-on-failure --parallel "$jobs" --timeout 900) ||
-    status=1
-wait "$tsan" || status=1
-cat "$root/build-tsan/test.sh.log"
-phase "sanitizer tests"
+cmake --build "$root/build-asan" --parallel "$jobs" || status=1
+wait "$tsan" || { cat "$root/build-tsan/build.log"; status=1; }
+(cd "$root/build" && ctest -L plain --output-on-failure --parallel "$jobs" --timeout 600) || status=1
+phase "sanitizer builds, plain tests"
+
+if [ "$status" -eq 0 ]; then
+    # The ThreadSanitizer tests (two programs, one after the other) run beside
+    # the AddressSanitizer ones; their output follows.
+    (cd "$root/build-tsan" &&
+        TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+            ctest -L engine --output-on-failure --timeout 600) >"$root/build-tsan/test.sh.log" 2>&1 &
+    tsan=$!
+    (cd "$root/build-asan" &&
+        ASAN_OPTIONS="detect_leaks=0 abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1" \
+            ctest -LE 'realtime|desktop' --output-on-failure --parallel "$jobs" --timeout 900) ||
+        status=1
+    wait "$tsan" || status=1
+    cat "$root/build-tsan/test.sh.log"
+fi
+wait "$desktop" || status=1
+cat "$root/build/desktop.log"
+phase "sanitizer tests, desktop run"
+
+# Last, with nothing beside them (a build or other tests on the machine put
+# gaps of tens of ms into the sound, which are the machine's, not the code's).
+if [ "$status" -eq 0 ]; then
+    (cd "$root/build" && ctest -L realtime --output-on-failure --timeout 900) || status=1
+    phase "timed sound tests"
+fi
 exit "$status"
