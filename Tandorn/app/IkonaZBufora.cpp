@@ -14,34 +14,29 @@ QSize IkonaZBufora::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
     return wynik;
 }
 
+QImage IkonaZBufora::wRozmiarze(const QSize& piksele) const {
+    const QImage& obraz = obraz_();
+    return piksele == obraz.size()
+               ? obraz
+               : obraz.scaled(piksele, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 void IkonaZBufora::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                          QIcon::State state) {
-    const QImage& obraz = obraz_();
-    if (obraz.isNull()) {
+    if (obraz_().isNull()) {
         return;
     }
     const QPaintDevice* urzadzenie = painter->device();
     const double dpr = urzadzenie ? urzadzenie->devicePixelRatio() : 1.0;
-    const QSize piksele = actualSize(rect.size() * dpr, mode, state);
-    if (piksele == obraz.size()) {
-        // The usual case: drawn as it is, straight from the buffer.
-        painter->drawImage(rect, obraz);
-        return;
-    }
-    painter->drawImage(rect,
-                       obraz.scaled(piksele, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Usually drawn as it is, straight from the buffer.
+    painter->drawImage(rect, wRozmiarze(actualSize(rect.size() * dpr, mode, state)));
 }
 
 QPixmap IkonaZBufora::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
-    const QImage& obraz = obraz_();
-    if (obraz.isNull()) {
+    if (obraz_().isNull()) {
         return QPixmap();
     }
-    const QSize piksele = actualSize(size, mode, state);
-    QPixmap wynik =
-        QPixmap::fromImage(piksele == obraz.size() ? obraz
-                                                   : obraz.scaled(piksele, Qt::IgnoreAspectRatio,
-                                                                  Qt::SmoothTransformation));
+    QPixmap wynik = QPixmap::fromImage(wRozmiarze(actualSize(size, mode, state)));
     wynik.setDevicePixelRatio(1.0);
     return wynik;
 }

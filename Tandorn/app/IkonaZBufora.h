@@ -23,5 +23,9 @@ public:
     bool isNull() override;
 
 private:
+    // The picture at `piksele`: the buffer itself (shared, not copied) when
+    // it has that size, else a scaled copy.
+    QImage wRozmiarze(const QSize& piksele) const;
+
     std::function<const QImage&()> obraz_;
 };

@@ -42,6 +42,18 @@ WartoscSkryptu listaZ(int ile) {
     return WartoscSkryptu::lista(e);
 }
 
+// Answers to requests for Music's cover: none yet, nothing, or an image.
+using OdpowiedziOkladek = std::vector<std::optional<std::optional<QImage>>>;
+
+// Asks for Music's cover `ile` times in a row; the answers land in the result,
+// which must live until they come.
+void poprosOOkladki(Odtwarzacze& o, OdpowiedziOkladek& wyniki, int ile) {
+    wyniki.assign(static_cast<std::size_t>(ile), std::nullopt);
+    for (int i = 0; i < ile; ++i) {
+        o.okladkaMusic([&wyniki, i](std::optional<QImage> obraz) { wyniki[i] = obraz; });
+    }
+}
+
 } // namespace
 
 TEST(SkryptyOdtwarzaczy, WynikiBezOdczytu) {
@@ -257,10 +269,8 @@ TEST_F(OdtwarzaczeTest, OkladkiWczytujaSieNajwyzejRazNaOdstepATeSameBajtyDajaTen
 
     // Loaded already, so nothing holds the next request back but the spacing.
     constexpr int ile = 50;
-    std::vector<std::optional<std::optional<QImage>>> wyniki(ile);
-    for (int i = 0; i < ile; ++i) {
-        o.okladkaMusic([&wyniki, i](std::optional<QImage> obraz) { wyniki[i] = obraz; });
-    }
+    OdpowiedziOkladek wyniki;
+    poprosOOkladki(o, wyniki, ile);
     for (int i = 0; i < ile - 1; ++i) {
         ASSERT_TRUE(wyniki[i]) << i;
         EXPECT_FALSE(*wyniki[i]) << i;
@@ -281,10 +291,8 @@ TEST_F(OdtwarzaczeTest, OkladkiProszoneSzybciejNizSieWczytujaWczytujaSieJednaNaR
     uruchamiacz.wstrzymaj();
     Odtwarzacze o(uruchamiacz, rejestr, zegar);
     constexpr int ile = 10;
-    std::vector<std::optional<std::optional<QImage>>> wyniki(ile);
-    for (int i = 0; i < ile; ++i) {
-        o.okladkaMusic([&wyniki, i](std::optional<QImage> obraz) { wyniki[i] = obraz; });
-    }
+    OdpowiedziOkladek wyniki;
+    poprosOOkladki(o, wyniki, ile);
     // The ones replaced while the first loads are answered with nothing at once.
     for (int i = 1; i < ile - 1; ++i) {
         ASSERT_TRUE(wyniki[i]) << i;
