@@ -461,8 +461,7 @@ double Przechwytywanie::czasRenderu(double teraz) {
     // at once must hold to play on as it did.
     opoznienie_ = opoznienie_ > 0 ? opoznienie_ + 0.01 * (opoznienie - opoznienie_) : opoznienie;
     if (poPrzestoju_ &&
-        (!t ||
-         sekundyTeraz() - static_cast<double>(pa_timeval_age(&t->timestamp)) * 1e-6 < przestoj_)) {
+        (!t || teraz - static_cast<double>(pa_timeval_age(&t->timestamp)) * 1e-6 < przestoj_)) {
         // Figures the server gave before the stall was seen: what it did
         // on waking (played the queue out, skipped ahead, took a backlog)
         // is not in them, and nothing is decided on them.
