@@ -77,7 +77,12 @@ JednaInstancja::Wynik JednaInstancja::zajmij(int czasMs) {
         }
         powod_ = odpowiedz.error().message();
         const QDBusError::ErrorType blad = odpowiedz.error().type();
-        if (blad == QDBusError::ServiceUnknown) {
+        // No owner any more, or an owner without the object: one that ends
+        // gives the name back before its object goes, and the calls it had
+        // not served by then are answered "unknown object", so the name is
+        // free for the next attempt. Something else holding the name without
+        // serving "Reopen" still holds it after the attempts.
+        if (blad == QDBusError::ServiceUnknown || blad == QDBusError::UnknownObject) {
             continue;
         }
         // An owner that does not answer at all may be ending (its loop has

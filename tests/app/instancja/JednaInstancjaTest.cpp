@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -75,16 +76,23 @@ TEST(JednaInstancja, ASecondStartHandsOverAndEndsWithZero) {
 }
 
 // A start made while the first process tears down (its loop has ended, it
-// still holds the name, it answers nothing) waits for the name and then runs.
+// still holds the name, it answers nothing) waits for the name and then runs:
+// whether its call times out before the teardown ends (a start at once) or is
+// still waiting when the first process lets its object go (a start 800 ms in,
+// with 1.7 s of the 2 s call left when the 2.5 s teardown ends).
 TEST(JednaInstancja, AStartDuringTheFirstOnesTeardownWaitsAndRuns) {
     ASSERT_FALSE(bus_sesji::adres().isEmpty());
-    Start pierwsza(bus_sesji::adres(), {QStringLiteral("--rozbiorka"), QStringLiteral("2500")});
-    ASSERT_EQ(pierwsza.linia(), QStringLiteral("pierwsza"));
-    ASSERT_EQ(pierwsza.linia(), QStringLiteral("rozbiorka"));
-    Start druga;
-    EXPECT_EQ(druga.linia(), QStringLiteral("pierwsza"));
-    EXPECT_EQ(pierwsza.koniec(), 0);
-    druga.zabij();
+    for (const int opoznienieMs : {0, 800}) {
+        SCOPED_TRACE(opoznienieMs);
+        Start pierwsza(bus_sesji::adres(), {QStringLiteral("--rozbiorka"), QStringLiteral("2500")});
+        ASSERT_EQ(pierwsza.linia(), QStringLiteral("pierwsza"));
+        ASSERT_EQ(pierwsza.linia(), QStringLiteral("rozbiorka"));
+        QThread::msleep(opoznienieMs);
+        Start druga;
+        EXPECT_EQ(druga.linia(), QStringLiteral("pierwsza"));
+        EXPECT_EQ(pierwsza.koniec(), 0);
+        druga.zabij();
+    }
 }
 
 TEST(JednaInstancja, WithoutASessionBusEveryStartRuns) {
