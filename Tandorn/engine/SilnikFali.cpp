@@ -23,20 +23,26 @@ void TDSilnik::uruchom() {
         return;
     }
     std::int32_t status = 0;
-    const int krok = silnik::uruchomTap(*rdzen_, status, korektor_);
+    const std::weak_ptr<int> slaby = zywy_;
+    const std::uint64_t numer = ++numerStartu_;
+    // The device's start goes on without the main thread: a failure it
+    // reports later ends this start as one found at once would have.
+    const auto poStarcie = [this, slaby, numer](std::int32_t st) {
+        if (st != 0 && slaby.lock() && numer == numerStartu_ && tapDziala_) {
+            silnik::sprzatajTap(*rdzen_);
+            tapDziala_ = false;
+            nieudanyStart(5, st);
+        }
+    };
+    const int krok = silnik::uruchomTap(*rdzen_, status, korektor_, poStarcie);
     if (krok != 0) {
-        ostatniBlad_ =
-            krok * 100000 + static_cast<std::int32_t>(static_cast<std::uint16_t>(status));
-        stan_ = 2;
-        platforma::logujf("Tandorn: nie udało się uruchomić odczytu dźwięku (krok %d, kod %d)",
-                          krok, status);
+        nieudanyStart(krok, status);
         return;
     }
     tapDziala_ = true;
     stan_ = 1;
 
     platforma::SprzetAudio* s = rdzen_->sprzet;
-    const std::weak_ptr<int> slaby = zywy_;
     if (!sluchaZmianWyjscia_) {
         sluchaZmianWyjscia_ = true;
         s->sluchajDomyslnegoWyjscia([this, slaby] {
@@ -53,6 +59,13 @@ void TDSilnik::uruchom() {
             }
         });
     }
+}
+
+void TDSilnik::nieudanyStart(int krok, std::int32_t status) {
+    ostatniBlad_ = krok * 100000 + static_cast<std::int32_t>(static_cast<std::uint16_t>(status));
+    stan_ = 2;
+    platforma::logujf("Tandorn: nie udało się uruchomić odczytu dźwięku (krok %d, kod %d)", krok,
+                      status);
 }
 
 void TDSilnik::zatrzymaj() {

@@ -30,6 +30,9 @@ public:
     TDSilnik& operator=(const TDSilnik&) = delete;
 
     // Starts capture unless it runs; stan() then says 1 (running) or 2 (failed).
+    // The device may still fail to start after the call (the sound server
+    // answers later): stan() then turns 2 on the main thread, with the same
+    // code and log line as a failure found at once.
     void uruchom();
     // Stops capture if it runs; stan() is 0 afterwards.
     void zatrzymaj();
@@ -73,6 +76,7 @@ public:
 
 private:
     void przeliczTeraz();
+    void nieudanyStart(int krok, std::int32_t status);
 
     std::int64_t stan_ = 0;
     std::int32_t ostatniBlad_ = 0;
@@ -83,6 +87,8 @@ private:
     bool tapDziala_ = false;
     bool eqCzeka_ = false;
     double eqOstatnie_ = 0;
+    // Counts the starts: an outcome reported late belongs to the latest only.
+    std::uint64_t numerStartu_ = 0;
 
     std::unique_ptr<silnik::Rdzen> rdzen_;
     platforma::OpoznionaPraca praca_;

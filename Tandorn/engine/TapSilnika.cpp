@@ -64,7 +64,7 @@ void sprzatajTap(Rdzen& r) {
     r.tapniete.reset();
 }
 
-int uruchomTap(Rdzen& r, std::int32_t& status, bool korektor) {
+int uruchomTap(Rdzen& r, std::int32_t& status, bool korektor, platforma::WynikAudio poStarcie) {
     r.trybEQ = false;
     r.tapniete.reset();
     platforma::SprzetAudio* s = r.sprzet;
@@ -113,7 +113,7 @@ int uruchomTap(Rdzen& r, std::int32_t& status, bool korektor) {
         platforma::loguj(QStringLiteral(
             "Tandorn: tap odtwarzaczy nie podaje próbek float32 — zwykły tap bez korektora"));
         sprzatajTap(r);
-        return uruchomTap(r, status, false);
+        return uruchomTap(r, status, false, std::move(poStarcie));
     }
 
     IdObiektuAudio wyjscie = 0;
@@ -200,7 +200,7 @@ int uruchomTap(Rdzen& r, std::int32_t& status, bool korektor) {
                             &proc);
     if (st == 0) {
         r.procID = proc;
-        st = s->uruchomUrzadzenie(r.agregatID, r.procID);
+        st = s->uruchomUrzadzenie(r.agregatID, r.procID, std::move(poStarcie));
     }
     if (st != 0) {
         status = st;

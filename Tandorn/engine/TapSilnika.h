@@ -10,8 +10,10 @@
 namespace silnik {
 
 // 0 on success, else the failed step 2, 3, 4 or 5 with the platform status
-// of the failed call in `status` (left alone at step 3).
-int uruchomTap(Rdzen& r, std::int32_t& status, bool korektor);
+// of the failed call in `status` (left alone at step 3). The device's start
+// (step 5) goes on after a success: `poStarcie` receives its outcome later
+// (see SprzetAudio::uruchomUrzadzenie).
+int uruchomTap(Rdzen& r, std::int32_t& status, bool korektor, platforma::WynikAudio poStarcie);
 void sprzatajTap(Rdzen& r);
 // Process objects of the music players (by bundle identifier).
 ZbiorProcesow procesyOdtwarzaczy(const Rdzen& r);

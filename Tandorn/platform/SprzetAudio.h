@@ -21,7 +21,8 @@
 //   interprets it). Nothing throws.
 // - Every operation except the audio callback itself is called on the main
 //   thread, and waits for the server at most about two seconds; a time-out
-//   is the failure `StatusAudio::czasMinal`.
+//   is the failure `StatusAudio::czasMinal`. Starting a device waits for
+//   nothing: what it learns later is reported (see uruchomUrzadzenie).
 // - Out values are written only on success, unless an operation says
 //   otherwise; the engine zero-fills them before the call.
 // - Object ids are unsigned 32-bit; 0 is never a valid object.
@@ -146,6 +147,10 @@ using ProceduraAudio = std::function<void(const ZnacznikCzasu* teraz, const List
 // A property listener; called on the main thread, after the change.
 using SluchaczAudio = std::function<void()>;
 
+// The outcome of an operation that goes on after the call returned; called
+// on the main thread with a status (0 for success).
+using WynikAudio = std::function<void(std::int32_t status)>;
+
 // The host clock of time stamps: seconds = ticks × licznik / mianownik × 1e-9.
 // On Linux it is CLOCK_MONOTONIC in nanoseconds (1/1), the clock of
 // platforma::sekundyMonotoniczneSystemu().
@@ -199,8 +204,14 @@ public:
     // Nothing is called before uruchomUrzadzenie.
     virtual std::int32_t utworzProcedure(IdObiektuAudio agregat, const QString& etykieta,
                                          ProceduraAudio procedura, IdProcedury* id) = 0;
-    // Starts delivering blocks to the registered callback.
-    virtual std::int32_t uruchomUrzadzenie(IdObiektuAudio agregat, IdProcedury id) = 0;
+    // Starts delivering blocks to the registered callback, without waiting
+    // for the device: a failure found at once is returned, and otherwise
+    // `wynik` (when set) is called once, later, when the device runs (0) or
+    // has failed to start (the time-out of about two seconds included); a
+    // failed device delivers nothing more. Not called once the registration
+    // has been stopped or destroyed, nor when the call itself failed.
+    virtual std::int32_t uruchomUrzadzenie(IdObiektuAudio agregat, IdProcedury id,
+                                           WynikAudio wynik) = 0;
     // Stops delivering; when it returns, the callback is not running and will
     // not be called again for this registration.
     virtual std::int32_t zatrzymajUrzadzenie(IdObiektuAudio agregat, IdProcedury id) = 0;

@@ -64,6 +64,56 @@ TEST_F(Silnik, AFailedStepGivesItsCodeALogLineAndLeavesNothingBehind) {
     }
 }
 
+// The device's start is reported after the call (the server answers
+// later): a failure then ends the start as one found at once does, in both
+// modes, and a success changes nothing.
+TEST_F(Silnik, ADeviceStartThatFailsLaterEndsAsAFailedStart) {
+    for (const bool korektor : {false, true}) {
+        SCOPED_TRACE(korektor ? "equalizer" : "plain");
+        SilnikNaSymulacji sw;
+        PrzechwytDziennika d;
+        if (korektor) {
+            sw.uruchomKorektor();
+        } else {
+            sw.silnik.uruchom();
+        }
+        ASSERT_EQ(sw.silnik.stan(), 1);
+        ASSERT_EQ(sw.silnik.korektorDziala(), korektor);
+        sw.sprzet.zglosStart(0x74696D65); // 'time'
+        EXPECT_EQ(sw.silnik.stan(), 2);
+        EXPECT_EQ(sw.silnik.ostatniBlad(), 500000 + 0x6D65);
+        EXPECT_FALSE(sw.silnik.korektorDziala());
+        EXPECT_TRUE(d.linie().contains(QStringLiteral(
+            "Tandorn: nie udało się uruchomić odczytu dźwięku (krok 5, kod 1953066341)")));
+        EXPECT_EQ(sw.sprzet.zyjaceTapy(), 0);
+        EXPECT_EQ(sw.sprzet.zyjaceAgregaty(), 0);
+        EXPECT_EQ(sw.sprzet.zyjaceProcedury(), 0);
+        // The next start is a new one.
+        sw.silnik.uruchom();
+        EXPECT_EQ(sw.silnik.stan(), 1);
+        sw.sprzet.zglosStart(0);
+        EXPECT_EQ(sw.silnik.stan(), 1);
+        EXPECT_TRUE(sw.sprzet.dziala());
+    }
+}
+
+// An outcome that arrives for a start already stopped and replaced by a
+// later one is not the running capture's.
+TEST_F(Silnik, ALateOutcomeOfAnEarlierStartChangesNothing) {
+    for (int i = 0; i < 3; ++i) {
+        s.silnik.zatrzymaj();
+        s.silnik.uruchom();
+    }
+    ASSERT_EQ(s.sprzet.startow(), 3u);
+    const auto zywe = s.sprzet.zyjaceAgregaty();
+    for (std::size_t ktory : {0u, 1u}) {
+        s.sprzet.zglosStart(0x74696D65, ktory);
+    }
+    EXPECT_EQ(s.silnik.stan(), 1);
+    EXPECT_EQ(s.sprzet.zyjaceAgregaty(), zywe);
+    EXPECT_TRUE(s.sprzet.dziala());
+}
+
 TEST_F(Silnik, WithoutAudioHardwareTheStartFails) {
     TDSilnik bezSprzetu(nullptr, s.zegar);
     bezSprzetu.uruchom();

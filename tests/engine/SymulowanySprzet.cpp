@@ -258,12 +258,24 @@ std::int32_t SymulowanySprzet::utworzProcedure(IdObiektuAudio, const QString& et
     return 0;
 }
 
-std::int32_t SymulowanySprzet::uruchomUrzadzenie(IdObiektuAudio, IdProcedury id) {
+std::int32_t SymulowanySprzet::uruchomUrzadzenie(IdObiektuAudio, IdProcedury id, WynikAudio wynik) {
     if (const std::int32_t st = wywolanie("uruchomUrzadzenie")) {
         return st;
     }
     uruchomiona_ = id;
+    starty_.emplace_back(id, std::move(wynik));
     return 0;
+}
+
+void SymulowanySprzet::zglosStart(std::int32_t status, std::optional<std::size_t> ktory) {
+    const auto& [id, wynik] = starty_.at(ktory.value_or(starty_.size() - 1));
+    if (status != 0 && uruchomiona_ == id) {
+        zatrzymajCiagle();
+        uruchomiona_ = 0;
+    }
+    if (wynik) {
+        wynik(status);
+    }
 }
 
 std::int32_t SymulowanySprzet::zatrzymajUrzadzenie(IdObiektuAudio, IdProcedury id) {

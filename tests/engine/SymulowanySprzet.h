@@ -61,6 +61,12 @@ public:
     void zmienWyjscie(platforma::IdObiektuAudio nowe);
     // Fires the process-list listeners (main thread).
     void zmienProcesy();
+    // Reports the outcome of the device's start number `ktory` (from 0, in
+    // call order; the latest when absent), as a server answering later does
+    // (also for a start stopped since, which the real layer never reports);
+    // a failure stops that start's device first.
+    void zglosStart(std::int32_t status, std::optional<std::size_t> ktory = std::nullopt);
+    std::size_t startow() const { return starty_.size(); }
 
     // Runs the blocks on the device's thread through the started callback,
     // one after another, and waits for them. Gives each block's output
@@ -111,8 +117,8 @@ public:
     std::int32_t utworzProcedure(platforma::IdObiektuAudio agregat, const QString& etykieta,
                                  platforma::ProceduraAudio procedura,
                                  platforma::IdProcedury* id) override;
-    std::int32_t uruchomUrzadzenie(platforma::IdObiektuAudio agregat,
-                                   platforma::IdProcedury id) override;
+    std::int32_t uruchomUrzadzenie(platforma::IdObiektuAudio agregat, platforma::IdProcedury id,
+                                   platforma::WynikAudio wynik) override;
     std::int32_t zatrzymajUrzadzenie(platforma::IdObiektuAudio agregat,
                                      platforma::IdProcedury id) override;
     std::int32_t zniszczProcedure(platforma::IdObiektuAudio agregat,
@@ -137,6 +143,8 @@ private:
     std::vector<platforma::IdObiektuAudio> agregatyZywe_;
     std::map<platforma::IdProcedury, platforma::ProceduraAudio> procedury_;
     platforma::IdProcedury uruchomiona_ = 0;
+    // Each start's procedure and where its outcome goes.
+    std::vector<std::pair<platforma::IdProcedury, platforma::WynikAudio>> starty_;
     std::vector<platforma::SluchaczAudio> sluchaczeWyjscia_;
     std::vector<platforma::SluchaczAudio> sluchaczeProcesow_;
 

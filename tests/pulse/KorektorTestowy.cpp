@@ -33,7 +33,7 @@ std::int32_t KorektorTestowy::wlacz(const std::vector<IdObiektuAudio>& procesy) 
                                                 cisza, &procedura_)) {
         return st;
     }
-    return sprzet_.uruchomUrzadzenie(agregat_, procedura_);
+    return sprzet_.uruchomUrzadzenie(agregat_, procedura_, {});
 }
 
 void KorektorTestowy::wylacz() {

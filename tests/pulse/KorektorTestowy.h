@@ -15,7 +15,7 @@ public:
     KorektorTestowy(const KorektorTestowy&) = delete;
     KorektorTestowy& operator=(const KorektorTestowy&) = delete;
 
-    // A status of the sound layer (0 when the capture runs).
+    // A status of the sound layer (0 when the capture has started).
     std::int32_t wlacz(const std::vector<platforma::IdObiektuAudio>& procesy);
     void wylacz();
     // The private sink's name while on.

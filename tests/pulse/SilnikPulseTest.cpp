@@ -9,6 +9,7 @@
 #include "Tandorn/platform/pulse/ZapytaniaPulse.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,21 @@ protected:
             }
         }
         return -1;
+    }
+
+    // Switches the equalizer on for a playing player and waits until its
+    // stream is on the private sink; gives that sink's name, empty when the
+    // equalizer did not start or the stream did not move.
+    QString wlaczKorektor(qint64 pid) {
+        silnik->setKorektor(true);
+        silnik->uruchom();
+        if (!silnik->korektorDziala()) {
+            return {};
+        }
+        const QString prywatny = sprzet.odbiornikTapu(silnik->rdzen().tapID);
+        return QTest::qWaitFor([&] { return wszystkieNa(kontrola, pid, prywatny, 1); }, 5000)
+                   ? prywatny
+                   : QString();
     }
 
     int najglosniejszePasmo() {
@@ -188,10 +204,14 @@ TEST_F(SilnikPulseTest, ZawieszonyLubZabitySerwerToNieudanyStart) {
     zegar.start();
     silnik->zatrzymaj();
     silnik->uruchom();
-    EXPECT_EQ(silnik->stan(), 2);
+    // The call does not wait for the server; the start's failure comes
+    // back on the main thread once its bound has passed.
+    EXPECT_LT(zegar.elapsed(), 500);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return silnik->stan() == 2; }, 6000));
     // The step that first waits for the server runs out of time.
-    EXPECT_EQ(silnik->ostatniBlad() % 100000, StatusAudio::czasMinal & 0xFFFF);
+    EXPECT_EQ(silnik->ostatniBlad(), 500000 + (StatusAudio::czasMinal & 0xFFFF));
     EXPECT_LT(zegar.elapsed(), 6000);
+    EXPECT_EQ(silnik->rdzen().agregatID, 0u); // nothing left of it
 
     serwer.zabij();
     zegar.restart();
@@ -356,12 +376,8 @@ TEST_F(SilnikPulseTest, OddanieStrumieniNieTrzymaWatkuGlownego) {
     ASSERT_TRUE(gracz.czekajNaStrumien());
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        silnik->setKorektor(true);
-        silnik->uruchom();
-        ASSERT_TRUE(silnik->korektorDziala());
-        const QString prywatny = sprzet.odbiornikTapu(silnik->rdzen().tapID);
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return wszystkieNa(kontrola, gracz.pid(), prywatny, 1); }, 5000));
+        const QString prywatny = wlaczKorektor(gracz.pid());
+        ASSERT_FALSE(prywatny.isEmpty());
         ASSERT_TRUE(czekajNaProbki(24000));
         // The filtered copy plays: there is a queue to wait for.
         const Przechwytywanie* przechwyt = sprzet.przechwytywanie(silnik->rdzen().agregatID);
@@ -391,18 +407,81 @@ TEST_F(SilnikPulseTest, OddanieStrumieniNieTrzymaWatkuGlownego) {
     }
 }
 
+namespace {
+
+// The longest time (ms) the main thread went without running its event loop
+// from just before `zmiana` ran on it until `czas` ms later: a 1 ms timer's
+// longest interval, the change and what it reports back on the main thread
+// included.
+double najdluzszaPrzerwaPrzy(const std::function<void()>& zmiana, int czas) {
+    QElapsedTimer zegar;
+    zegar.start();
+    qint64 poprzedni = -1;
+    qint64 najdluzsza = 0;
+    QTimer tyk;
+    tyk.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tyk, &QTimer::timeout, [&] {
+        const qint64 teraz = zegar.nsecsElapsed();
+        if (poprzedni >= 0) {
+            najdluzsza = std::max(najdluzsza, teraz - poprzedni);
+        }
+        poprzedni = teraz;
+    });
+    tyk.start(1);
+    QTimer::singleShot(50, zmiana);
+    // A QEventLoop rather than QTest::qWait, which sleeps 10 ms at a time.
+    QEventLoop petla;
+    QTimer::singleShot(czas, &petla, &QEventLoop::quit);
+    petla.exec();
+    return static_cast<double>(najdluzsza) * 1e-6;
+}
+
+} // namespace
+
+// Switching the equalizer off while a player plays keeps the main thread
+// within a frame (16 ms): the players' streams go back, and the plain capture
+// that follows starts, without the main thread waiting for the server. One
+// switch in six may go over (a busy machine delays any one of them); a wait
+// for the server put most of them over (11-38 ms on PipeWire).
+TEST_F(SilnikPulseTest, WylaczenieKorektoraNieTrzymaWatkuGlownegoDluzejNizKlatke) {
+    GraczTestowy gracz(serwer, QStringLiteral("spotify"), 1000, 0.3);
+    ASSERT_TRUE(gracz.czekajNaStrumien());
+    std::vector<double> przerwy;
+    for (int proba = 0; proba < 6; ++proba) {
+        ASSERT_FALSE(wlaczKorektor(gracz.pid()).isEmpty());
+        ASSERT_TRUE(czekajNaProbki(24000));
+        QTest::qWait(300);
+        przerwy.push_back(najdluzszaPrzerwaPrzy([&] { silnik->setKorektor(false); }, 600));
+        EXPECT_FALSE(silnik->korektorDziala());
+        // The plain capture that took over hears the player again. (PipeWire
+        // at times refuses a record stream made while the private sink goes
+        // away; that start's failure comes back as any failed start, and the
+        // state object's rule tries again.)
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (silnik->stan() == 2) {
+                    silnik->uruchom();
+                }
+                return silnik->stan() == 1 && silnik->slychac();
+            },
+            5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sprzet.oddawane() == 0; }, 2000));
+    }
+    std::cout << "[ pomiar ] equalizer off: longest event-loop gap (ms)";
+    for (const double p : przerwy) {
+        std::cout << " " << p;
+    }
+    std::cout << "\n";
+    EXPECT_LE(std::count_if(przerwy.begin(), przerwy.end(), [](double p) { return p > 16.0; }), 1);
+}
+
 // Not a rule (frame times on a shared machine): a player killed while the
 // equalizer runs, and the longest the main thread then went without its
 // event loop, for the notes.
 TEST_F(SilnikPulseTest, ZabityOdtwarzaczZKorektoremPrzerwaPetli) {
     auto gracz = std::make_unique<GraczTestowy>(serwer, QStringLiteral("spotify"), 1000, 0.3);
     ASSERT_TRUE(gracz->czekajNaStrumien());
-    silnik->setKorektor(true);
-    silnik->uruchom();
-    ASSERT_TRUE(silnik->korektorDziala());
-    const QString prywatny = sprzet.odbiornikTapu(silnik->rdzen().tapID);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return wszystkieNa(kontrola, gracz->pid(), prywatny, 1); }, 5000));
+    ASSERT_FALSE(wlaczKorektor(gracz->pid()).isEmpty());
     QTest::qWait(500);
     const double przedtem = najdluzszaPrzerwaPetli(1000);
     gracz.reset(); // SIGKILL

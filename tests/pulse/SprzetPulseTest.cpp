@@ -98,7 +98,9 @@ protected:
         ASSERT_EQ(sprzet.utworzProcedure(agregat, QStringLiteral("app.tandorn.dzwiek"),
                                          zapis.procedura(), &procedura),
                   0);
-        ASSERT_EQ(sprzet.uruchomUrzadzenie(agregat, procedura), 0);
+        ASSERT_EQ(sprzet.uruchomUrzadzenie(agregat, procedura,
+                                           [this](std::int32_t st) { wynikStartu = st; }),
+                  0);
     }
 
     void zniszczPrzechwyt() {
@@ -119,6 +121,7 @@ protected:
     IdObiektuAudio tap = 0;
     IdObiektuAudio agregat = 0;
     IdProcedury procedura = 0;
+    std::optional<std::int32_t> wynikStartu; // reported once the device runs or failed
 };
 
 OpisTapu opisGlobalny() {
@@ -149,6 +152,9 @@ TEST_F(SprzetPulseTest, GlobalnyTapSlyszySinusaZDomyslnegoWyjscia) {
     EXPECT_EQ(format.czestotliwosc, 48000);
     EXPECT_EQ(format.flagi & FormatStrumienia::flagaFloat, FormatStrumienia::flagaFloat);
     EXPECT_EQ(format.bityNaKanal, 32u);
+    // The start is reported once the capture runs.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wynikStartu.has_value(); }, 3000));
+    EXPECT_EQ(wynikStartu, std::optional<std::int32_t>(0));
 
     std::vector<float> probki;
     ASSERT_TRUE(QTest::qWaitFor(

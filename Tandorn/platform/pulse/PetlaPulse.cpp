@@ -176,12 +176,19 @@ bool PetlaPulse::czekaj(const std::function<bool()>& gotowe, double limitSekund)
         pa_threaded_mainloop_get_api(petla_)->time_free(e);
     }
     const bool wynik = gotowe();
-    if (!wynik && budzik.minal && !kontekstMartwy(kontekst_)) {
-        // Keep one question in flight: its answer clears the suspicion.
-        podejrzane_ = true;
-        wyslijPing();
+    if (!wynik && budzik.minal) {
+        czasMinal();
     }
     return wynik;
+}
+
+void PetlaPulse::czasMinal() {
+    if (!kontekst_ || kontekstMartwy(kontekst_)) {
+        return;
+    }
+    // Keep one question in flight: its answer clears the suspicion.
+    podejrzane_ = true;
+    wyslijPing();
 }
 
 bool PetlaPulse::czekajNa(pa_operation* op, double limitSekund) {

@@ -103,6 +103,10 @@ public:
         pa_operation_unref(op);
         return true;
     }
+    // Under the lock (either thread): a wait for the server ran out, kept
+    // on the loop's thread rather than on the main thread: the connection is
+    // suspect as after a wait of czekaj() that ran out.
+    void czasMinal();
     // From callbacks on the loop's thread: wakes the waiting main thread.
     void obudz() const { pa_threaded_mainloop_signal(petla_, 0); }
 

@@ -107,6 +107,11 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     if (!petla_.kontekst()) {
         return PA_ERR_BADSTATE;
     }
+    if (petla_.podejrzane()) {
+        // The server let a wait run out and has not answered since: the
+        // start fails at once, as every wait does then.
+        return PA_ERR_TIMEOUT;
+    }
     funkcja_ = funkcja;
     dane_ = dane;
     czestotliwosc_ = czestotliwosc > 0 ? czestotliwosc : 48000;
@@ -193,30 +198,32 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
             blad = pa_context_errno(c);
         }
     }
-    if (blad == 0) {
-        const auto gotowy = [](pa_stream* s) {
-            return !s || pa_stream_get_state(s) == PA_STREAM_READY;
-        };
-        const auto martwy = [](pa_stream* s) { return s && strumienMartwy(s); };
-        const auto wszystkie = {nagrywanie_, odtwarzanie_, zastepstwo_};
-        const bool gotowe = petla_.czekaj([&] {
-            return std::all_of(wszystkie.begin(), wszystkie.end(), gotowy) ||
-                   std::any_of(wszystkie.begin(), wszystkie.end(), martwy);
-        });
-        if (!gotowe) {
-            blad = PA_ERR_TIMEOUT;
-        } else if (std::any_of(wszystkie.begin(), wszystkie.end(), martwy)) {
-            blad = pa_context_errno(c);
-            if (blad == 0) {
-                blad = PA_ERR_NOENTITY;
-            }
-        }
-    }
     if (blad != 0) {
         odlacz(nagrywanie_);
         odlacz(odtwarzanie_);
         odlacz(zastepstwo_);
         return blad;
+    }
+    // The main thread goes on: the streams' states decide the outcome on the
+    // loop's thread, within the bound of a wait for the server.
+    startuje_ = true;
+    limitStartu_ = pa_context_rttime_new(
+        c, pa_rtclock_now() + static_cast<pa_usec_t>(kLimitSekund * 1e6), naLimitStartu, this);
+    return 0;
+}
+
+void Przechwytywanie::sprawdzStart() {
+    const auto wszystkie = {nagrywanie_, odtwarzanie_, zastepstwo_};
+    if (std::any_of(wszystkie.begin(), wszystkie.end(),
+                    [](pa_stream* s) { return s && strumienMartwy(s); })) {
+        const int blad = pa_context_errno(petla_.kontekst());
+        zakonczStart(blad != 0 ? blad : PA_ERR_NOENTITY);
+        return;
+    }
+    if (!std::all_of(wszystkie.begin(), wszystkie.end(), [](pa_stream* s) {
+            return !s || pa_stream_get_state(s) == PA_STREAM_READY;
+        })) {
+        return;
     }
     if (odtwarzanie_) {
         const pa_buffer_attr* przyznany = pa_stream_get_buffer_attr(odtwarzanie_);
@@ -225,7 +232,31 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
                                : 0;
     }
     dziala_ = true;
-    return 0;
+    zakonczStart(0);
+}
+
+void Przechwytywanie::zakonczStart(int blad) {
+    zdejmijLimitStartu();
+    if (naStart_) {
+        naStart_(blad);
+    }
+}
+
+void Przechwytywanie::zdejmijLimitStartu() {
+    startuje_ = false;
+    if (limitStartu_) {
+        pa_threaded_mainloop_get_api(petla_.petla())->time_free(limitStartu_);
+        limitStartu_ = nullptr;
+    }
+}
+
+void Przechwytywanie::naLimitStartu(pa_mainloop_api* api, pa_time_event* e, const struct timeval*,
+                                    void* self) {
+    auto* p = static_cast<Przechwytywanie*>(self);
+    api->time_free(e);
+    p->limitStartu_ = nullptr;
+    p->petla_.czasMinal();
+    p->zakonczStart(PA_ERR_TIMEOUT);
 }
 
 void Przechwytywanie::zatrzymaj() {
@@ -234,6 +265,7 @@ void Przechwytywanie::zatrzymaj() {
     }
     PetlaPulse::Blokada b(petla_);
     dziala_ = false;
+    zdejmijLimitStartu();
     odlacz(nagrywanie_);
     odlacz(zastepstwo_);
     if (odtwarzanie_ && pa_stream_get_state(odtwarzanie_) == PA_STREAM_READY) {
@@ -285,6 +317,10 @@ uint32_t Przechwytywanie::indeksNagrywania() const {
 void Przechwytywanie::naStanStrumienia(pa_stream* s, void* self) {
     auto* p = static_cast<Przechwytywanie*>(self);
     p->petla_.obudz();
+    if (p->startuje_) {
+        p->sprawdzStart();
+        return;
+    }
     if (p->dziala_ && !p->koniecZgloszony_ && strumienMartwy(s)) {
         p->koniecZgloszony_ = true;
         if (p->naKoniec_) {

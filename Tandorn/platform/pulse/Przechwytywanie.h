@@ -67,10 +67,12 @@ public:
 
     // Connects the record stream to `zrodlo`, when `odbiornik` is not empty a
     // playback stream to that sink, and when `zastepstwo` is not empty the
-    // stand-in record stream on that source; waits (bounded) until all run.
+    // stand-in record stream on that source, without waiting for them: the
+    // outcome comes through the function set with ustawNaStart().
     // A source with a stand-in is taken for the monitor of a sink of our own,
     // whose latency the record stream may set.
-    // Gives 0 or a libpulse error code; on failure nothing is left.
+    // Gives 0, or a libpulse error code when the start failed at once (then
+    // nothing is left and no outcome follows).
     int uruchom(const QString& zrodlo, uint32_t czestotliwosc, const QString& odbiornik,
                 FunkcjaBloku funkcja, void* dane, const QString& zastepstwo = QString());
     // Disconnects the streams; the block function is not called afterwards.
@@ -92,6 +94,13 @@ public:
     // the loop's thread can still reach it safely.
     std::shared_ptr<Przechwytywanie*> uchwyt() const { return uchwyt_; }
 
+    // Runs once on the loop's thread (lock held) with the outcome of a start
+    // that did not fail at once: 0 when all its streams run, else a libpulse
+    // error code (PA_ERR_TIMEOUT when they did not within kLimitSekund, which
+    // makes the connection suspect as a main-thread wait would). A failed
+    // capture delivers nothing more; zatrzymaj() closes it. Not run after
+    // zatrzymaj().
+    void ustawNaStart(std::function<void(int blad)> f) { naStart_ = std::move(f); }
     // Runs once on the loop's thread (lock held) when the main record
     // stream's first data arrives.
     void ustawNaPierwszeDane(std::function<void()> f) { naPierwszeDane_ = std::move(f); }
@@ -127,6 +136,14 @@ public:
 private:
     static void naOdczyt(pa_stream* s, std::size_t, void* self);
     static void naStanStrumienia(pa_stream* s, void* self);
+    static void naLimitStartu(pa_mainloop_api* api, pa_time_event* e, const struct timeval*,
+                              void* self);
+    // Loop's thread: the start's outcome, once every stream runs or one has
+    // failed.
+    void sprawdzStart();
+    void zakonczStart(int blad);
+    // Under the lock: the start awaits no outcome any more.
+    void zdejmijLimitStartu();
     void przekaz(const float* dane, std::size_t klatki, double czasWejscia, double teraz,
                  bool zastepczy);
     void odbierz(pa_stream* s, bool zastepczy, bool wszystko = false);
@@ -166,6 +183,10 @@ private:
     // The block function's output, and the same resampled for the stream.
     std::vector<float> przefiltrowane_ = std::vector<float>(2 * kNajwiecejKlatek);
     std::vector<float> doOdtworzenia_ = std::vector<float>(2 * Przeprobkowanie::kNajwiecejWyjscia);
+    std::function<void(int)> naStart_;
+    // Under the loop's lock: the start awaits its outcome, bounded by a timer.
+    bool startuje_ = false;
+    pa_time_event* limitStartu_ = nullptr;
     std::function<void()> naPierwszeDane_;
     std::function<void()> naKoniec_;
     bool dziala_ = false; // uruchom succeeded; an end from now on is news

@@ -48,7 +48,8 @@ public:
 
     std::int32_t utworzProcedure(IdObiektuAudio agregat, const QString& etykieta,
                                  ProceduraAudio procedura, IdProcedury* id) override;
-    std::int32_t uruchomUrzadzenie(IdObiektuAudio agregat, IdProcedury id) override;
+    std::int32_t uruchomUrzadzenie(IdObiektuAudio agregat, IdProcedury id,
+                                   WynikAudio wynik) override;
     std::int32_t zatrzymajUrzadzenie(IdObiektuAudio agregat, IdProcedury id) override;
     std::int32_t zniszczProcedure(IdObiektuAudio agregat, IdProcedury id) override;
 

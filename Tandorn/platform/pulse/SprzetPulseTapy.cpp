@@ -400,7 +400,8 @@ std::int32_t SprzetPulse::utworzProcedure(IdObiektuAudio agregat, const QString&
     return StatusAudio::ok;
 }
 
-std::int32_t SprzetPulse::uruchomUrzadzenie(IdObiektuAudio agregat, IdProcedury id) {
+std::int32_t SprzetPulse::uruchomUrzadzenie(IdObiektuAudio agregat, IdProcedury id,
+                                            WynikAudio wynik) {
     const auto it = agregaty_.find(agregat);
     if (it == agregaty_.end() || it->second->procedura_id != id || id == 0) {
         return StatusAudio::zlyObiekt;
@@ -429,6 +430,26 @@ std::int32_t SprzetPulse::uruchomUrzadzenie(IdObiektuAudio agregat, IdProcedury 
         a.przechwyt->ustawNaPierwszeDane(
             [this, tapId] { petla_.naGlownym([this, tapId] { przeniesDoTapu(tapId); }); });
     }
+    // The outcome goes to the main thread, where it reaches the caller
+    // while this capture still runs on the device (not stopped, not
+    // replaced); a failed one is let go first.
+    a.przechwyt->ustawNaStart(
+        [this, agregat, uchwyt = a.przechwyt->uchwyt(), wynik = std::move(wynik)](int blad) {
+            petla_.naGlownym([this, agregat, uchwyt, wynik, blad] {
+                const auto wpis = agregaty_.find(agregat);
+                const Przechwytywanie* p =
+                    wpis == agregaty_.end() ? nullptr : wpis->second->przechwyt.get();
+                if (!p || p->uchwyt() != uchwyt || !p->dziala()) {
+                    return;
+                }
+                if (blad != 0) {
+                    wpis->second->przechwyt.reset();
+                }
+                if (wynik) {
+                    wynik(statusAudio(blad));
+                }
+            });
+        });
     a.listaWe = {1, &a.we};
     a.listaWy = {a.wyjscie.isEmpty() ? 0u : 1u, &a.wy};
     const int blad = a.przechwyt->uruchom(t.zrodlo, t.czestotliwosc, a.wyjscie,
