@@ -453,18 +453,14 @@ TEST_F(SilnikPulseTest, WylaczenieKorektoraNieTrzymaWatkuGlownegoDluzejNizKlatke
         QTest::qWait(300);
         przerwy.push_back(najdluzszaPrzerwaPrzy([&] { silnik->setKorektor(false); }, 600));
         EXPECT_FALSE(silnik->korektorDziala());
-        // The plain capture that took over hears the player again. (PipeWire
-        // at times refuses a record stream made while the private sink goes
-        // away; that start's failure comes back as any failed start, and the
-        // state object's rule tries again.)
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                if (silnik->stan() == 2) {
-                    silnik->uruchom();
-                }
-                return silnik->stan() == 1 && silnik->slychac();
-            },
-            5000));
+        // The plain capture that took over runs, at the first attempt
+        // (PipeWire refused its record stream now and then while the private
+        // sink went away), and hears the player.
+        EXPECT_TRUE(czekajNaProbki(24000, 3000));
+        EXPECT_EQ(silnik->stan(), 1);
+        if (silnik->stan() != 1) {
+            silnik->uruchom();
+        }
         EXPECT_TRUE(QTest::qWaitFor([&] { return sprzet.oddawane() == 0; }, 2000));
     }
     std::cout << "[ pomiar ] equalizer off: longest event-loop gap (ms)";

@@ -29,6 +29,9 @@ constexpr double kHistoria = 1.0;
 // this loop: past a busy machine's usual hiccups of a hundred milliseconds
 // or two, whose backlog arrives at once and leaves the queue where it was.
 constexpr double kPrzestoj = 0.25;
+// How often a record stream that the server refused while starting is made
+// again.
+constexpr int kPonowieniaNagrywania = 3;
 // How far from its target (s) the queue may be after a stall and still be
 // left to the rate controller: past the reading's swing of about a
 // PipeWire quantum.
@@ -145,34 +148,25 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     // wake twice as often and cost the server several times its CPU.
     klatkiFragmentu_ = petla_.obraz().pipeWire ? kKlatkiFragmentuPipeWire : kKlatkiFragmentu;
 
-    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, czestotliwosc, 2};
-    pa_channel_map mapa;
-    pa_channel_map_init_stereo(&mapa);
+    zrodlo_ = zrodlo;
+    zrodloZastepstwa_ = zastepstwo;
+    ponowienia_ = kPonowieniaNagrywania;
 
     PetlaPulse::Blokada b(petla_);
     pa_context* c = petla_.kontekst();
     dziala_ = false;
     koniecZgloszony_ = false;
-    int blad = 0;
-    nagrywanie_ = pa_stream_new(c, "Tandorn", &format, &mapa);
-    if (!odbiornik.isEmpty()) {
+    int blad = nagrywaj(nagrywanie_);
+    if (blad == 0 && !zastepstwo.isEmpty()) {
+        blad = nagrywaj(zastepstwo_);
+    }
+    if (blad == 0 && !odbiornik.isEmpty()) {
+        const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, czestotliwosc_, 2};
+        pa_channel_map mapa;
+        pa_channel_map_init_stereo(&mapa);
         odtwarzanie_ = pa_stream_new(c, "Tandorn korektor", &format, &mapa);
-    }
-    if (!zastepstwo.isEmpty()) {
-        zastepstwo_ = pa_stream_new(c, "Tandorn", &format, &mapa);
-    }
-    if (!nagrywanie_ || (!odbiornik.isEmpty() && !odtwarzanie_) ||
-        (!zastepstwo.isEmpty() && !zastepstwo_)) {
-        blad = pa_context_errno(c);
-    }
-    for (pa_stream* s : {nagrywanie_, zastepstwo_}) {
-        if (blad == 0 && s) {
-            pa_stream_set_state_callback(s, naStanStrumienia, this);
-            pa_stream_set_read_callback(s, naOdczyt, this);
-            // Only the players' tap has a stand-in, and its source is the
-            // monitor of its own private sink.
-            blad = polaczNagrywanie(c, s, (s == nagrywanie_ ? zrodlo : zastepstwo).toUtf8(),
-                                    s == nagrywanie_ && zastepstwo_, klatkiFragmentu_);
+        if (!odtwarzanie_) {
+            blad = pa_context_errno(c);
         }
     }
     if (blad == 0 && odtwarzanie_) {
@@ -212,7 +206,40 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     return 0;
 }
 
+int Przechwytywanie::nagrywaj(pa_stream*& s) {
+    pa_context* c = petla_.kontekst();
+    const bool glowny = &s == &nagrywanie_;
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, czestotliwosc_, 2};
+    pa_channel_map mapa;
+    pa_channel_map_init_stereo(&mapa);
+    s = pa_stream_new(c, "Tandorn", &format, &mapa);
+    if (!s) {
+        return pa_context_errno(c);
+    }
+    pa_stream_set_state_callback(s, naStanStrumienia, this);
+    pa_stream_set_read_callback(s, naOdczyt, this);
+    // Only the players' tap has a stand-in, and its source is the monitor of
+    // its own private sink.
+    return polaczNagrywanie(c, s, (glowny ? zrodlo_ : zrodloZastepstwa_).toUtf8(),
+                            glowny && !zrodloZastepstwa_.isEmpty(), klatkiFragmentu_);
+}
+
 void Przechwytywanie::sprawdzStart() {
+    // PipeWire at times refuses a record stream made while a sink of ours
+    // goes away (an I/O error: the session manager dropped the new stream
+    // before linking it, as it rearranged the graph): the stream is made
+    // again, within the start's bound.
+    for (pa_stream** s : {&nagrywanie_, &zastepstwo_}) {
+        if (*s && strumienMartwy(*s) && ponowienia_ > 0 &&
+            pa_context_errno(petla_.kontekst()) == PA_ERR_IO) {
+            --ponowienia_;
+            odlacz(*s);
+            if (const int blad = nagrywaj(*s)) {
+                zakonczStart(blad);
+                return;
+            }
+        }
+    }
     const auto wszystkie = {nagrywanie_, odtwarzanie_, zastepstwo_};
     if (std::any_of(wszystkie.begin(), wszystkie.end(),
                     [](pa_stream* s) { return s && strumienMartwy(s); })) {

@@ -144,6 +144,9 @@ private:
     void zakonczStart(int blad);
     // Under the lock: the start awaits no outcome any more.
     void zdejmijLimitStartu();
+    // Under the lock: makes and connects a record stream (nagrywanie_ or
+    // zastepstwo_) on its source; 0 or a libpulse error code.
+    int nagrywaj(pa_stream*& s);
     void przekaz(const float* dane, std::size_t klatki, double czasWejscia, double teraz,
                  bool zastepczy);
     void odbierz(pa_stream* s, bool zastepczy, bool wszystko = false);
@@ -187,6 +190,10 @@ private:
     // Under the loop's lock: the start awaits its outcome, bounded by a timer.
     bool startuje_ = false;
     pa_time_event* limitStartu_ = nullptr;
+    // The record streams' sources, and how often a refused one may be made again.
+    QString zrodlo_;
+    QString zrodloZastepstwa_;
+    int ponowienia_ = 0;
     std::function<void()> naPierwszeDane_;
     std::function<void()> naKoniec_;
     bool dziala_ = false; // uruchom succeeded; an end from now on is news
