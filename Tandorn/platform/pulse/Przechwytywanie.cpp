@@ -148,14 +148,13 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     // wake twice as often and cost the server several times its CPU.
     klatkiFragmentu_ = petla_.obraz().pipeWire ? kKlatkiFragmentuPipeWire : kKlatkiFragmentu;
 
-    zrodlo_ = zrodlo;
-    zrodloZastepstwa_ = zastepstwo;
-    ponowienia_ = kPonowieniaNagrywania;
-
     PetlaPulse::Blokada b(petla_);
     pa_context* c = petla_.kontekst();
     dziala_ = false;
     koniecZgloszony_ = false;
+    zrodlo_ = zrodlo;
+    zrodloZastepstwa_ = zastepstwo;
+    ponowienia_ = kPonowieniaNagrywania;
     int blad = nagrywaj(nagrywanie_);
     if (blad == 0 && !zastepstwo.isEmpty()) {
         blad = nagrywaj(zastepstwo_);
@@ -287,10 +286,12 @@ void Przechwytywanie::naLimitStartu(pa_mainloop_api* api, pa_time_event* e, cons
 }
 
 void Przechwytywanie::zatrzymaj() {
+    // Under the lock: a start under way may replace a record stream on the
+    // loop's thread.
+    PetlaPulse::Blokada b(petla_);
     if (!nagrywanie_ && !odtwarzanie_ && !zastepstwo_) {
         return;
     }
-    PetlaPulse::Blokada b(petla_);
     dziala_ = false;
     zdejmijLimitStartu();
     odlacz(nagrywanie_);
@@ -325,6 +326,11 @@ void Przechwytywanie::oproznij() {
     }
 }
 
+bool Przechwytywanie::dziala() const {
+    PetlaPulse::Blokada b(petla_);
+    return nagrywanie_ != nullptr;
+}
+
 double Przechwytywanie::doKoncaOdtwarzania() const {
     PetlaPulse::Blokada b(petla_);
     if (!odtwarzanie_ || pa_stream_get_state(odtwarzanie_) != PA_STREAM_READY) {
@@ -334,11 +340,8 @@ double Przechwytywanie::doKoncaOdtwarzania() const {
 }
 
 uint32_t Przechwytywanie::indeksNagrywania() const {
-    if (!nagrywanie_) {
-        return PA_INVALID_INDEX;
-    }
     PetlaPulse::Blokada b(petla_);
-    return pa_stream_get_index(nagrywanie_);
+    return nagrywanie_ ? pa_stream_get_index(nagrywanie_) : PA_INVALID_INDEX;
 }
 
 void Przechwytywanie::naStanStrumienia(pa_stream* s, void* self) {

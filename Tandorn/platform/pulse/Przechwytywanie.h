@@ -78,7 +78,9 @@ public:
     // Disconnects the streams; the block function is not called afterwards.
     // A playback stream first plays out what it holds (on its own).
     void zatrzymaj();
-    bool dziala() const { return nagrywanie_ != nullptr; }
+    // Main thread: started and not stopped since (a start's outcome may
+    // still be on its way).
+    bool dziala() const;
 
     // Main thread: the main record stream's data is kept from now on, for
     // the take-over (the players' streams are on their way to its source).
