@@ -32,6 +32,8 @@ constexpr double kPrzestoj = 0.25;
 // How often a record stream that the server refused while starting is made
 // again.
 constexpr int kPonowieniaNagrywania = 3;
+// How long after the refusal (µs): a few of the server's periods.
+constexpr pa_usec_t kPrzedPonowieniem = 50000;
 // How far from its target (s) the queue may be after a stall and still be
 // left to the rate controller: past the reading's swing of about a
 // PipeWire quantum.
@@ -200,6 +202,7 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     // The main thread goes on: the streams' states decide the outcome on the
     // loop's thread, within the bound of a wait for the server.
     startuje_ = true;
+    uruchomiona_ = true;
     limitStartu_ = pa_context_rttime_new(
         c, pa_rtclock_now() + static_cast<pa_usec_t>(kLimitSekund * 1e6), naLimitStartu, this);
     return 0;
@@ -227,17 +230,20 @@ void Przechwytywanie::sprawdzStart() {
     // PipeWire at times refuses a record stream made while a sink of ours
     // goes away (an I/O error: the session manager dropped the new stream
     // before linking it, as it rearranged the graph): the stream is made
-    // again, within the start's bound.
+    // again once the graph has settled, within the start's bound.
     for (pa_stream** s : {&nagrywanie_, &zastepstwo_}) {
         if (*s && strumienMartwy(*s) && ponowienia_ > 0 &&
             pa_context_errno(petla_.kontekst()) == PA_ERR_IO) {
             --ponowienia_;
             odlacz(*s);
-            if (const int blad = nagrywaj(*s)) {
-                zakonczStart(blad);
-                return;
+            if (!ponowienie_) {
+                ponowienie_ = pa_context_rttime_new(
+                    petla_.kontekst(), pa_rtclock_now() + kPrzedPonowieniem, naPonowienie, this);
             }
         }
+    }
+    if (ponowienie_) {
+        return;
     }
     const auto wszystkie = {nagrywanie_, odtwarzanie_, zastepstwo_};
     if (std::any_of(wszystkie.begin(), wszystkie.end(),
@@ -270,9 +276,25 @@ void Przechwytywanie::zakonczStart(int blad) {
 
 void Przechwytywanie::zdejmijLimitStartu() {
     startuje_ = false;
-    if (limitStartu_) {
-        pa_threaded_mainloop_get_api(petla_.petla())->time_free(limitStartu_);
-        limitStartu_ = nullptr;
+    for (pa_time_event** e : {&limitStartu_, &ponowienie_}) {
+        if (*e) {
+            pa_threaded_mainloop_get_api(petla_.petla())->time_free(*e);
+            *e = nullptr;
+        }
+    }
+}
+
+void Przechwytywanie::naPonowienie(pa_mainloop_api* api, pa_time_event* e, const struct timeval*,
+                                   void* self) {
+    auto* p = static_cast<Przechwytywanie*>(self);
+    api->time_free(e);
+    p->ponowienie_ = nullptr;
+    int blad = p->nagrywanie_ ? 0 : p->nagrywaj(p->nagrywanie_);
+    if (blad == 0 && !p->zastepstwo_ && !p->zrodloZastepstwa_.isEmpty()) {
+        blad = p->nagrywaj(p->zastepstwo_);
+    }
+    if (blad != 0) {
+        p->zakonczStart(blad);
     }
 }
 
@@ -289,7 +311,8 @@ void Przechwytywanie::zatrzymaj() {
     // Under the lock: a start under way may replace a record stream on the
     // loop's thread.
     PetlaPulse::Blokada b(petla_);
-    if (!nagrywanie_ && !odtwarzanie_ && !zastepstwo_) {
+    uruchomiona_ = false;
+    if (!nagrywanie_ && !odtwarzanie_ && !zastepstwo_ && !startuje_) {
         return;
     }
     dziala_ = false;
@@ -328,7 +351,7 @@ void Przechwytywanie::oproznij() {
 
 bool Przechwytywanie::dziala() const {
     PetlaPulse::Blokada b(petla_);
-    return nagrywanie_ != nullptr;
+    return uruchomiona_;
 }
 
 double Przechwytywanie::doKoncaOdtwarzania() const {

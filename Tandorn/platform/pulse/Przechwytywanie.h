@@ -138,6 +138,8 @@ public:
 private:
     static void naOdczyt(pa_stream* s, std::size_t, void* self);
     static void naStanStrumienia(pa_stream* s, void* self);
+    static void naPonowienie(pa_mainloop_api* api, pa_time_event* e, const struct timeval*,
+                             void* self);
     static void naLimitStartu(pa_mainloop_api* api, pa_time_event* e, const struct timeval*,
                               void* self);
     // Loop's thread: the start's outcome, once every stream runs or one has
@@ -192,6 +194,9 @@ private:
     // Under the loop's lock: the start awaits its outcome, bounded by a timer.
     bool startuje_ = false;
     pa_time_event* limitStartu_ = nullptr;
+    // A refused record stream is made again once this timer has run.
+    pa_time_event* ponowienie_ = nullptr;
+    bool uruchomiona_ = false; // started, not stopped since (main thread, under the lock)
     // The record streams' sources, and how often a refused one may be made again.
     QString zrodlo_;
     QString zrodloZastepstwa_;
