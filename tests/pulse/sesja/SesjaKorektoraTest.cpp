@@ -442,7 +442,7 @@ TEST_P(PrzestojKorektoraTest, DzwiekWracaOdRazuINaCzas) {
                 kolejki.push_back(p->kolejka());
                 QTest::qWait(20);
             }
-            const double cel = std::max(p->celKolejki(), 2048 / 48000.0);
+            const double cel = p->celBiezacy();
             // From the resume on the monitor is recorded in real time (a
             // server that stopped renders what it missed at once, before
             // it): the resume lies as far before the recording's end.
