@@ -363,3 +363,22 @@ TEST(OcenaKolejki, NieSkaczeZCyklemRenderu) {
     EXPECT_GT(surowaNajwiecej - surowaNajmniej, 0.015);
     EXPECT_LT(najwiecej - najmniej, 0.0015);
 }
+
+// The output sink runs at its long default latency until the stream's own
+// request lowers it: the part read from before the fall is no measure of
+// the sink afterwards, and a queue that then grows (a stall's backlog) is
+// read as it is at once, not seconds later as the average follows down.
+TEST(OcenaKolejki, CzesciOdbiornikaSprzedSpadkuOpoznieniaNieLiczy) {
+    OcenaKolejki ocena;
+    double kolejka = 0.05;
+    double najdalej = 0;
+    for (double t = 0; t < 15; t += Serwer::kBlok) {
+        const double odbiornik = t < 1 ? 1.9 : 0.01;
+        if (t >= 4 && t < 4 + Serwer::kBlok) {
+            kolejka += 0.3;
+        }
+        const double k = ocena.ocen(t, kolejka + odbiornik, odbiornik);
+        najdalej = std::max(najdalej, std::fabs(k - kolejka));
+    }
+    EXPECT_LT(najdalej, 0.001);
+}

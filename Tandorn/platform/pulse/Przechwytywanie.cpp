@@ -38,6 +38,13 @@ constexpr pa_usec_t kPrzedPonowieniem = 50000;
 // left to the rate controller: past the reading's swing of about a
 // PipeWire quantum.
 constexpr double kTolerancjaPoPrzestoju = 0.03;
+// For this long (s) after a stall is seen every fresh reading holds the
+// queue within that tolerance: what the first one decided on is not the
+// end of it (the record stream's backlog goes on arriving, written block
+// by block and cut back only past the excess's bound; a server catching up
+// plays the queue out or skips ahead after its first figures), and what is
+// left over, up to the bound, would take the rate controller minutes.
+constexpr double kOknoPoPrzestoju = 2.0;
 
 double sekundyTeraz() {
     // CLOCK_MONOTONIC, the clock of the engine's anchors.
@@ -139,10 +146,13 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     ostatniOdbior_ = 0;
     przestoj_ = 0;
     poPrzestoju_ = false;
+    koniecOkna_ = 0;
+    ostatniSwiezy_ = 0;
     opoznienie_ = 0;
     kolejka_.store(0);
     pominiete_.store(0);
     cel_.store(-1);
+    celBiezacy_.store(0);
     tempo_.store(0);
 
     // PipeWire runs its whole graph at the smallest period any stream asks
@@ -431,6 +441,7 @@ void Przechwytywanie::odbierz(pa_stream* s, bool zastepczy, bool wszystko) {
         // anew (those answered from before it are off by the stall).
         poPrzestoju_ = true;
         przestoj_ = teraz;
+        koniecOkna_ = teraz + kOknoPoPrzestoju;
         odswiezCzasy(teraz);
     }
     if (!zastepczy) {
@@ -557,7 +568,13 @@ double Przechwytywanie::czasRenderu(double teraz) {
         kolejka_.store(kolejka, std::memory_order_relaxed);
         return 0;
     }
-    const bool poPrzestoju = std::exchange(poPrzestoju_, false);
+    // The first reliable reading after a stall, and in the window after it
+    // each one the server has made since the last (between them the
+    // figures are the same one moved on, and a decision on it is made once).
+    const auto zrobiony = t ? pa_timeval_load(&t->timestamp) : 0;
+    const bool poPrzestoju =
+        std::exchange(poPrzestoju_, false) || (teraz < koniecOkna_ && zrobiony != ostatniSwiezy_);
+    ostatniSwiezy_ = zrobiony;
     const double cel = celRoboczy();
     if (kolejka > progNadmiaru() || (poPrzestoju && kolejka > cel + kTolerancjaPoPrzestoju)) {
         // Far more queued than the target (a stall's backlog, an output that
@@ -671,6 +688,7 @@ void Przechwytywanie::regulujTempo(double teraz, double kolejka) {
     ostatniPomiar_ = teraz;
     const double hz = regulator_.krok(kolejka, dt, ocenaKolejki_.odbiornik());
     cel_.store(regulator_.cel(), std::memory_order_relaxed);
+    celBiezacy_.store(celRoboczy(), std::memory_order_relaxed);
     // The rate is applied here, by resampling, rather than declared to the
     // server: a declared rate that followed the controller (a variable-rate
     // stream) left silences of 24-80 ms in a minute of equalized music.

@@ -128,6 +128,9 @@ public:
     double kolejka() const { return kolejka_.load(std::memory_order_relaxed); }
     // The queue the rate controller holds (seconds; negative until settled).
     double celKolejki() const { return cel_.load(std::memory_order_relaxed); }
+    // The queue held at the last block: that target, or until it has
+    // settled what stands in for it (0 before it plays).
+    double celBiezacy() const { return celBiezacy_.load(std::memory_order_relaxed); }
     double tempo() const { return tempo_.load(std::memory_order_relaxed); }
     // How often since the start sound was dropped to bring the queue back to
     // its target: the playback queue or the record stream's backlog had run
@@ -225,8 +228,13 @@ private:
     double przestoj_ = 0;       // when that was seen
     double opoznienie_ = 0;     // the stream's whole latency, smoothed over a hundred blocks
     double przyznane_ = 0;      // the queue (s) the server granted the playback stream
+    // Until when the queue is held close to its target after a stall, and
+    // when the server made the last reading that was decided on.
+    double koniecOkna_ = 0;
+    pa_usec_t ostatniSwiezy_ = 0;
     std::atomic<double> kolejka_{0};
     std::atomic<double> cel_{-1};
+    std::atomic<double> celBiezacy_{0};
     std::atomic<double> tempo_{0};
     std::atomic<uint64_t> pominiete_{0};
 };

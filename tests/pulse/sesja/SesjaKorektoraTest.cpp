@@ -442,7 +442,7 @@ TEST_P(PrzestojKorektoraTest, DzwiekWracaOdRazuINaCzas) {
                 kolejki.push_back(p->kolejka());
                 QTest::qWait(20);
             }
-            const double cel = std::max(p->celKolejki(), 2048 / 48000.0);
+            const double cel = p->celBiezacy();
             // From the resume on the monitor is recorded in real time (a
             // server that stopped renders what it missed at once, before
             // it): the resume lies as far before the recording's end.
@@ -473,9 +473,14 @@ TEST_P(PrzestojKorektoraTest, DzwiekWracaOdRazuINaCzas) {
             // left short of the server's period by the stall fell dry again
             // and again for a second and more: three to nine breaks.
             EXPECT_LE(c.poCzasie, 2);
-            // An excess is dropped once it passes 100 ms; the reading itself
-            // moves by about a PipeWire quantum with the sink's render cycle.
-            EXPECT_LT(nadmiary.back(), 0.1 + 0.03);
+            // Back at its target: for two seconds after a stall the queue is
+            // cut or refilled at once when 30 ms off it, and the reading
+            // itself moves by about half a PipeWire quantum with the sink's
+            // render cycle. (Only an excess past 100 ms was dropped after
+            // the first reading: the backlog arriving later stayed, up to
+            // 100 ms, played late for minutes.)
+            EXPECT_LT(nadmiary.back(), 0.03 + 0.01);
+            EXPECT_GT(nadmiary.back(), -0.03 - 0.01);
         }
         std::sort(ciagle.begin(), ciagle.end());
         std::sort(nadmiary.begin(), nadmiary.end());
