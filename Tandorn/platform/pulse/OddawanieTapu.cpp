@@ -31,11 +31,15 @@ void naRuch(pa_context* c, int, void* dane) {
     }
 }
 
+// The timer's hold on the hand-back goes with the timer: when it fires, or
+// when the loop is freed before it could (the process ends meanwhile).
+void puscTrzymane(pa_mainloop_api*, pa_time_event*, void* dane) {
+    delete static_cast<Trzymane*>(dane);
+}
+
 void naCzas(pa_mainloop_api* api, pa_time_event* e, const struct timeval*, void* dane) {
+    wyslijOddanie(*static_cast<Trzymane*>(dane));
     api->time_free(e);
-    auto* t = static_cast<Trzymane*>(dane);
-    wyslijOddanie(*t);
-    delete t;
 }
 
 } // namespace
@@ -67,10 +71,13 @@ void zaplanujOddanie(const std::shared_ptr<OddawanieTapu>& oddanie, double zaSek
     pa_context* c = oddanie->petla->kontekst();
     auto* t = new Trzymane(oddanie);
     const auto za = static_cast<pa_usec_t>(std::max(0.0, zaSekund) * 1e6);
-    if (!c || !pa_context_rttime_new(c, pa_rtclock_now() + za, naCzas, t)) {
+    pa_time_event* e = c ? pa_context_rttime_new(c, pa_rtclock_now() + za, naCzas, t) : nullptr;
+    if (!e) {
         delete t;
         wyslijOddanie(oddanie);
+        return;
     }
+    pa_threaded_mainloop_get_api(oddanie->petla->petla())->time_set_destroy(e, puscTrzymane);
 }
 
 } // namespace platforma::pulse
