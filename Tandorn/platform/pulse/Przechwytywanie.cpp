@@ -392,7 +392,7 @@ void Przechwytywanie::naStanStrumienia(pa_stream* s, void* self) {
     }
 }
 
-void Przechwytywanie::naOdczyt(pa_stream* s, std::size_t, void* self) {
+void Przechwytywanie::naOdczyt(pa_stream* s, std::size_t dostepne, void* self) {
     auto* p = static_cast<Przechwytywanie*>(self);
     const bool przejete = p->przejete_.load(std::memory_order_relaxed);
     if (s == p->nagrywanie_ && !przejete) {
@@ -419,6 +419,11 @@ void Przechwytywanie::naOdczyt(pa_stream* s, std::size_t, void* self) {
     if (s == p->zastepstwo_ && przejete) {
         return;
     }
+    // The callback fires for every piece that arrives and is told what the
+    // stream holds: short of a whole fragment, nothing is read yet.
+    if (dostepne < p->klatkiFragmentu_ * kBajtyKlatki) {
+        return;
+    }
     p->odbierz(s, s == p->zastepstwo_);
 }
 
@@ -434,7 +439,7 @@ void Przechwytywanie::odbierz(pa_stream* s, bool zastepczy, bool wszystko) {
         return;
     }
     const double teraz = sekundyTeraz();
-    double czas = czasNagrania(s, teraz);
+    double czas = czasNagrania(gotowe, teraz);
     if (!zastepczy && odtwarzanie_ && ostatniOdbior_ > 0 && teraz - ostatniOdbior_ > kPrzestoj) {
         // The stream's sound stopped coming for a while (the server or this
         // loop stalled): the first reading made after it decides the queue
@@ -480,18 +485,21 @@ void Przechwytywanie::odbierz(pa_stream* s, bool zastepczy, bool wszystko) {
             zebrane = 0;
         }
     };
-    while (pa_stream_readable_size(s) > 0) {
+    // Nothing arrives while this runs (on the loop's thread): what the
+    // stream holds is what it held, less what was dropped.
+    for (std::size_t zostalo = gotowe; zostalo > 0;) {
         const void* dane = nullptr;
         std::size_t bajty = 0;
         if (pa_stream_peek(s, &dane, &bajty) < 0 || bajty == 0) {
             break;
         }
+        zostalo -= std::min(zostalo, bajty);
         if (!dane) {
             // A hole: what came before goes out, the time after it is read anew.
             oddaj();
             pa_stream_drop(s);
             pomin -= std::min(pomin, bajty);
-            czas = czasNagrania(s, teraz);
+            czas = czasNagrania(zostalo, teraz);
             continue;
         }
         if (pomin >= bajty) {
@@ -517,16 +525,12 @@ void Przechwytywanie::odbierz(pa_stream* s, bool zastepczy, bool wszystko) {
     oddaj();
 }
 
-double Przechwytywanie::czasNagrania(pa_stream* s, double teraz) const {
+double Przechwytywanie::czasNagrania(std::size_t bajty, double teraz) const {
     // A monitor receives a sample when its sink renders it, and the server
     // sends it on once a fragment has gathered: the oldest unread sample
     // was rendered as long ago as everything still unread lasts. (The
     // stream's own latency figure for a monitor mixes in the sink's
     // latency, which the engine adds itself.)
-    const std::size_t bajty = pa_stream_readable_size(s);
-    if (bajty == static_cast<std::size_t>(-1)) {
-        return teraz;
-    }
     return teraz - static_cast<double>(bajty / kBajtyKlatki) / czestotliwosc_;
 }
 
@@ -541,7 +545,8 @@ double Przechwytywanie::czasRenderu(double teraz) {
     // stamps it, after the stream's whole latency: its queue and the sink's
     // own part (the engine adds the sink's latency on top of both kinds of
     // anchor alike). The queue alone is what the rate controller holds.
-    const double opoznienie = opoznienieOdtwarzania();
+    const pa_timing_info* t = pa_stream_get_timing_info(odtwarzanie_);
+    const double opoznienie = opoznienieOdtwarzania(t);
     if (opoznienie < 0) {
         // No figure (the server has not answered since a flush): nothing
         // is known, and nothing is decided on an older reading.
@@ -554,7 +559,6 @@ double Przechwytywanie::czasRenderu(double teraz) {
         skok_ = true;
         return 0;
     }
-    const pa_timing_info* t = pa_stream_get_timing_info(odtwarzanie_);
     const double odbiornik = t ? static_cast<double>(t->sink_usec) * 1e-6 : 0;
     const double kolejka = ocenaKolejki_.ocen(teraz, opoznienie, odbiornik);
     // The whole delay, the sink's part included, is what a queue refilled
@@ -607,13 +611,16 @@ double Przechwytywanie::progNadmiaru() const {
 }
 
 double Przechwytywanie::opoznienieOdtwarzania() const {
+    return opoznienieOdtwarzania(pa_stream_get_timing_info(odtwarzanie_));
+}
+
+double Przechwytywanie::opoznienieOdtwarzania(const pa_timing_info* t) const {
     // From the server's indices, moved on by the time since it gave them,
     // rather than pa_stream_get_latency(): that also counts the request's
     // transport time, which for a reply that waited out a stopped server is
     // the stall's whole length, and on PipeWire stays seconds off for about
     // a second after the resume (the queue then read as empty, and then as
     // growing, while the server played it at its pace).
-    const pa_timing_info* t = pa_stream_get_timing_info(odtwarzanie_);
     if (!t || t->write_index_corrupt || t->read_index_corrupt) {
         return -1;
     }

@@ -157,12 +157,15 @@ private:
     void przekaz(const float* dane, std::size_t klatki, double czasWejscia, double teraz,
                  bool zastepczy);
     void odbierz(pa_stream* s, bool zastepczy, bool wszystko = false);
-    double czasNagrania(pa_stream* s, double teraz) const;
+    // When the oldest of `bajty` unread bytes of a record stream was captured.
+    double czasNagrania(std::size_t bajty, double teraz) const;
     double czasRenderu(double teraz);
     void regulujTempo(double teraz, double kolejka);
     // Loop's thread: the playback stream's whole latency (s), 0 when it ran
     // dry, negative when the server has given no figure since a flush.
     double opoznienieOdtwarzania() const;
+    // The same from the stream's timing figures already read.
+    double opoznienieOdtwarzania(const pa_timing_info* t) const;
     // The queue (s) the playback stream is held at, and past which the
     // excess is dropped at once.
     double celRoboczy() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace platforma::pulse {
@@ -16,6 +17,20 @@ constexpr int kFazy = 512;
 // Kaiser window: 8.0 keeps the interpolation error near -100 dB up to about
 // 20 kHz at 48 kHz.
 constexpr double kBeta = 8.0;
+// Four floats handled as one.
+using Wektor = float __attribute__((vector_size(16)));
+
+Wektor wczytaj(const float* p) {
+    Wektor v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Four weights read between two tabulated phases.
+Wektor waga(const float* a, const float* b, float w) {
+    const Wektor va = wczytaj(a);
+    return va + w * (wczytaj(b) - va);
+}
 
 double bessel0(double x) {
     double suma = 1;
@@ -28,9 +43,9 @@ double bessel0(double x) {
 }
 
 // Weights of the input frames i-kH+1 .. i+kH for a point `faza`/kFazy past
-// frame i.
+// frame i, each stored twice: once for each channel of an interleaved frame.
 struct Tablica {
-    std::array<std::array<float, kDlugosc>, kFazy + 1> wagi{};
+    std::array<std::array<float, 2 * kDlugosc>, kFazy + 1> wagi{};
 
     Tablica() {
         const double norma = bessel0(kBeta);
@@ -41,8 +56,9 @@ struct Tablica {
                 const double sinc = x == 0 ? 1.0 : std::sin(M_PI * x) / (M_PI * x);
                 const double r = x / kH;
                 const double okno = r * r < 1 ? bessel0(kBeta * std::sqrt(1 - r * r)) / norma : 0;
-                wagi[static_cast<std::size_t>(f)][static_cast<std::size_t>(t)] =
-                    static_cast<float>(sinc * okno);
+                const auto waga = static_cast<float>(sinc * okno);
+                wagi[static_cast<std::size_t>(f)][2 * static_cast<std::size_t>(t)] = waga;
+                wagi[static_cast<std::size_t>(f)][2 * static_cast<std::size_t>(t) + 1] = waga;
             }
         }
     }
@@ -96,20 +112,29 @@ std::size_t Przeprobkowanie::przetworz(const float* we, std::size_t klatki, floa
     const auto ostatni = static_cast<double>(zapisane_ - kH - 1);
     for (std::size_t k = 0; k < ile; ++k) {
         const double p = pozycja_ + static_cast<double>(k) * krok_;
-        const double podloga = std::min(std::floor(p), ostatni);
+        // Positions are never negative: truncation is the floor (and cheaper).
+        const double podloga = std::min(static_cast<double>(static_cast<std::int64_t>(p)), ostatni);
         const double ulamek = (p - podloga) * kFazy;
         const auto faza = std::min(static_cast<int>(ulamek), kFazy - 1);
         const auto w = static_cast<float>(ulamek - faza);
         const auto& a = wagi[static_cast<std::size_t>(faza)];
         const auto& b = wagi[static_cast<std::size_t>(faza) + 1];
         const float* x = historia_.data() + 2 * (static_cast<std::size_t>(podloga) - kH + 1);
-        float lewy = 0;
-        float prawy = 0;
-        for (std::size_t t = 0; t < kDlugosc; ++t) {
-            const float waga = a[t] + w * (b[t] - a[t]);
-            lewy += waga * x[2 * t];
-            prawy += waga * x[2 * t + 1];
+        // Four partial sums of four lanes each (even lanes left, odd
+        // right) rather than one chain of additions per channel.
+        Wektor s0{};
+        Wektor s1{};
+        Wektor s2{};
+        Wektor s3{};
+        for (std::size_t t = 0; t < 2 * kDlugosc; t += 16) {
+            s0 += waga(a.data() + t, b.data() + t, w) * wczytaj(x + t);
+            s1 += waga(a.data() + t + 4, b.data() + t + 4, w) * wczytaj(x + t + 4);
+            s2 += waga(a.data() + t + 8, b.data() + t + 8, w) * wczytaj(x + t + 8);
+            s3 += waga(a.data() + t + 12, b.data() + t + 12, w) * wczytaj(x + t + 12);
         }
+        const Wektor suma = (s0 + s1) + (s2 + s3);
+        const float lewy = suma[0] + suma[2];
+        const float prawy = suma[1] + suma[3];
         wy[2 * k] = lewy;
         wy[2 * k + 1] = prawy;
     }
