@@ -64,38 +64,62 @@ def korektor_dziala(pulpit):
     return "Tandorn-" in (pulpit.pactl("list", "short", "sinks") or "")
 
 
-def zmierz(pulpit, nazwa, argumenty, sekundy, czekaj_na=None):
-    proces = pulpit.uruchom(nazwa, argumenty)
-    if czekaj_na is not None and not czekaj(czekaj_na, limit=15):
-        print("  %s: the equalizer did not start" % nazwa, flush=True)
-    time.sleep(4)
-    wynik = pomiar_procesow(pulpit, proces, sekundy)
-    pulpit.zakoncz(proces)
-    time.sleep(1.5)
-    return wynik
+def etykieta(opis, litera):
+    """A state's name, with the build's letter when two are measured."""
+    return opis if len(PROGRAMY) == 1 else "%s [%s]" % (opis, litera)
 
 
-def main():
-    sekundy = float(sys.argv[1]) if len(sys.argv) > 1 else 20.0
-    rundy = int(sys.argv[2]) if len(sys.argv) > 2 else 2
+def pulpit_z_muzyka():
+    """The private desktop with its tray and mpv playing a long track."""
     pulpit = Pulpit().start()
-    wiersze = []
     try:
         pulpit.uruchom_tray()
         pulpit.uruchom_mpv(pulpit.przygotuj_utwor(sekundy=600))
         czekaj(lambda: (pulpit.pactl("list", "short", "sink-inputs") or "").strip(), limit=10)
         time.sleep(2)
+    except BaseException:
+        pulpit.stop()
+        raise
+    return pulpit
+
+
+def zmierz(pulpit, nazwa, argumenty, sekundy, czekaj_na=None, mierz=None):
+    """Starts a process, lets it settle, measures it for `sekundy` with
+    mierz(proces, sekundy) (by default its, the X server's and the
+    compositor's CPU) and ends it."""
+    proces = pulpit.uruchom(nazwa, argumenty)
+    if czekaj_na is not None and not czekaj(czekaj_na, limit=15):
+        print("  %s: the equalizer did not start" % nazwa, flush=True)
+    time.sleep(4)
+    if mierz is None:
+        wynik = pomiar_procesow(pulpit, proces, sekundy)
+    else:
+        wynik = mierz(proces, sekundy)
+    pulpit.zakoncz(proces)
+    time.sleep(1.5)
+    return wynik
+
+
+def zmierz_tandorn(pulpit, program, stan, sekundy, mierz=None):
+    """Tandorn started in `stan` (waited for its equalizer when it has one)."""
+    zapisz_ustawienia(pulpit, stan)
+    return zmierz(pulpit, "tandorn", [program], sekundy,
+                  (lambda: korektor_dziala(pulpit)) if stan.get("korektor") else None, mierz)
+
+
+def main():
+    sekundy = float(sys.argv[1]) if len(sys.argv) > 1 else 20.0
+    rundy = int(sys.argv[2]) if len(sys.argv) > 2 else 2
+    pulpit = pulpit_z_muzyka()
+    wiersze = []
+    try:
         for runda in range(1, rundy + 1):
             wzor = zmierz(pulpit, "animacja", [ANIMACJA], sekundy)
             wiersze.append((runda, "plain Qt animation", wzor, wzor))
             for opis, stan in STANY:
                 for litera, program in PROGRAMY:
-                    zapisz_ustawienia(pulpit, stan)
-                    wynik = zmierz(pulpit, "tandorn", [program], sekundy,
-                                   (lambda: korektor_dziala(pulpit)) if stan.get("korektor")
-                                   else None)
-                    etykieta = opis if len(PROGRAMY) == 1 else "%s [%s]" % (opis, litera)
-                    wiersze.append((runda, etykieta, wynik, wzor))
+                    wynik = zmierz_tandorn(pulpit, program, stan, sekundy)
+                    wiersze.append((runda, etykieta(opis, litera), wynik, wzor))
     finally:
         pulpit.stop()
     print("over %.0f s each; CPU as %% of one core; the machine may be shared (figures are "

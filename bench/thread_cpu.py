@@ -19,12 +19,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from frame_cpu import STANY, korektor_dziala, zapisz_ustawienia  # noqa: E402
-from pulpit import Pulpit, czekaj  # noqa: E402
+from frame_cpu import PROGRAMY, STANY, etykieta, pulpit_z_muzyka, zmierz_tandorn  # noqa: E402
 
-PROGRAMY = [("A", os.environ.get("TANDORN_PROGRAM", "tandorn"))]
-if os.environ.get("TANDORN_PROGRAM_B"):
-    PROGRAMY.append(("B", os.environ["TANDORN_PROGRAM_B"]))
 # The tray wave's state and the equalizer's.
 STANY_WATKOW = [s for s in STANY if s[0].startswith(("(c)", "(d)"))]
 
@@ -49,19 +45,13 @@ def watki(pid):
     return wynik
 
 
-def zmierz(pulpit, program, stan, sekundy):
-    zapisz_ustawienia(pulpit, stan)
-    proces = pulpit.uruchom("tandorn", [program])
-    if stan.get("korektor") and not czekaj(lambda: korektor_dziala(pulpit), limit=15):
-        print("  the equalizer did not start", flush=True)
-    time.sleep(4)
+def mierz_watki(proces, sekundy):
+    """Each thread's name, % of one core, switches a second and µs per switch."""
     przed = watki(proces.pid)
     start = time.monotonic()
     time.sleep(sekundy)
     po = watki(proces.pid)
     czas = time.monotonic() - start
-    pulpit.zakoncz(proces)
-    time.sleep(1.5)
     wynik = []
     for tid, (nazwa, ns, przelaczenia) in po.items():
         if tid in przed:
@@ -74,18 +64,14 @@ def zmierz(pulpit, program, stan, sekundy):
 def main():
     sekundy = float(sys.argv[1]) if len(sys.argv) > 1 else 15.0
     rundy = int(sys.argv[2]) if len(sys.argv) > 2 else 2
-    pulpit = Pulpit().start()
+    pulpit = pulpit_z_muzyka()
     wiersze = []
     try:
-        pulpit.uruchom_tray()
-        pulpit.uruchom_mpv(pulpit.przygotuj_utwor(sekundy=600))
-        czekaj(lambda: (pulpit.pactl("list", "short", "sink-inputs") or "").strip(), limit=10)
-        time.sleep(2)
         for runda in range(1, rundy + 1):
             for opis, stan in STANY_WATKOW:
                 for litera, program in PROGRAMY:
-                    etykieta = opis if len(PROGRAMY) == 1 else "%s [%s]" % (opis, litera)
-                    wiersze.append((runda, etykieta, zmierz(pulpit, program, stan, sekundy)))
+                    wiersze.append((runda, etykieta(opis, litera),
+                                    zmierz_tandorn(pulpit, program, stan, sekundy, mierz_watki)))
     finally:
         pulpit.stop()
     print("over %.0f s each; %% of one core; the machine may be shared (figures are noisy, "
