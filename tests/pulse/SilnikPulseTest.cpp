@@ -338,21 +338,32 @@ TEST_F(SilnikPulseTest, KlikTrafiaDoPoziomowGdyDocieraDoOdbiornikaWObuTrybach) {
 
 namespace {
 
-// The longest time the main thread went without running its event loop
-// while `czas` ms passed (a 1 ms timer's longest interval), in ms.
-double najdluzszaPrzerwaPetli(int czas) {
+// The longest time (ms) the main thread went without running its event loop
+// while `czas` ms passed: a 1 ms timer's longest interval. A `zmiana`, when
+// given, runs on the main thread 50 ms in, and the time it takes and what it
+// reports back on the main thread count.
+double najdluzszaPrzerwaPetli(int czas, const std::function<void()>& zmiana = {}) {
     QElapsedTimer zegar;
     zegar.start();
-    qint64 poprzedni = 0;
+    qint64 poprzedni = -1;
     qint64 najdluzsza = 0;
     QTimer tyk;
+    tyk.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tyk, &QTimer::timeout, [&] {
         const qint64 teraz = zegar.nsecsElapsed();
-        najdluzsza = std::max(najdluzsza, teraz - poprzedni);
+        if (poprzedni >= 0) {
+            najdluzsza = std::max(najdluzsza, teraz - poprzedni);
+        }
         poprzedni = teraz;
     });
     tyk.start(1);
-    QTest::qWait(czas);
+    if (zmiana) {
+        QTimer::singleShot(50, zmiana);
+    }
+    // A QEventLoop rather than QTest::qWait, which sleeps 10 ms at a time.
+    QEventLoop petla;
+    QTimer::singleShot(czas, &petla, &QEventLoop::quit);
+    petla.exec();
     return static_cast<double>(najdluzsza) * 1e-6;
 }
 
@@ -407,37 +418,6 @@ TEST_F(SilnikPulseTest, OddanieStrumieniNieTrzymaWatkuGlownego) {
     }
 }
 
-namespace {
-
-// The longest time (ms) the main thread went without running its event loop
-// from just before `zmiana` ran on it until `czas` ms later: a 1 ms timer's
-// longest interval, the change and what it reports back on the main thread
-// included.
-double najdluzszaPrzerwaPrzy(const std::function<void()>& zmiana, int czas) {
-    QElapsedTimer zegar;
-    zegar.start();
-    qint64 poprzedni = -1;
-    qint64 najdluzsza = 0;
-    QTimer tyk;
-    tyk.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tyk, &QTimer::timeout, [&] {
-        const qint64 teraz = zegar.nsecsElapsed();
-        if (poprzedni >= 0) {
-            najdluzsza = std::max(najdluzsza, teraz - poprzedni);
-        }
-        poprzedni = teraz;
-    });
-    tyk.start(1);
-    QTimer::singleShot(50, zmiana);
-    // A QEventLoop rather than QTest::qWait, which sleeps 10 ms at a time.
-    QEventLoop petla;
-    QTimer::singleShot(czas, &petla, &QEventLoop::quit);
-    petla.exec();
-    return static_cast<double>(najdluzsza) * 1e-6;
-}
-
-} // namespace
-
 // Switching the equalizer off while a player plays keeps the main thread
 // within a frame (16 ms): the players' streams go back, and the plain capture
 // that follows starts, without the main thread waiting for the server. One
@@ -459,7 +439,7 @@ TEST_F(SilnikPulseTest, WylaczenieKorektoraNieTrzymaWatkuGlownegoDluzejNizKlatke
             continue;
         }
         QTest::qWait(300);
-        przerwy.push_back(najdluzszaPrzerwaPrzy([&] { silnik->setKorektor(false); }, 600));
+        przerwy.push_back(najdluzszaPrzerwaPetli(600, [&] { silnik->setKorektor(false); }));
         EXPECT_FALSE(silnik->korektorDziala());
         // The plain capture that took over started at the first attempt
         // (PipeWire refused its record stream now and then while the private
