@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kH = Przeprobkowanie::kPolowaOkna;
 constexpr int kDlugosc = 2 * kH;
+// The sum runs over both channels' weights sixteen at a time.
+static_assert((2 * kDlugosc) % 16 == 0);
 // Fractional positions tabulated between two input frames; a position in
 // between mixes its two neighbours linearly.
 constexpr int kFazy = 512;
