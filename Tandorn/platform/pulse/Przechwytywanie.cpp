@@ -355,7 +355,7 @@ void Przechwytywanie::oproznij() {
     PetlaPulse::Blokada b(petla_);
     if (nagrywanie_ && przejete_.load(std::memory_order_acquire) &&
         pa_stream_get_state(nagrywanie_) == PA_STREAM_READY) {
-        odbierz(nagrywanie_, pa_stream_readable_size(nagrywanie_), false, true);
+        odbierz(nagrywanie_, false, true);
     }
 }
 
@@ -419,16 +419,21 @@ void Przechwytywanie::naOdczyt(pa_stream* s, std::size_t dostepne, void* self) {
     if (s == p->zastepstwo_ && przejete) {
         return;
     }
-    p->odbierz(s, dostepne, s == p->zastepstwo_);
+    // The callback fires for every piece that arrives and is told what the
+    // stream holds: short of a whole fragment, nothing is read yet.
+    if (dostepne < p->klatkiFragmentu_ * kBajtyKlatki) {
+        return;
+    }
+    p->odbierz(s, s == p->zastepstwo_);
 }
 
-void Przechwytywanie::odbierz(pa_stream* s, std::size_t gotowe, bool zastepczy, bool wszystko) {
+void Przechwytywanie::odbierz(pa_stream* s, bool zastepczy, bool wszystko) {
     // The server hands a fragment over in several pieces (a null sink renders
     // in chunks of about a hundred frames); they go to the callback as one
     // block, which keeps the callbacks few.
-    // The read callback fires for every piece that arrives, told what the
-    // stream holds; waiting for a whole fragment keeps the blocks near the
-    // fragment size asked for.
+    // The read callback fires for every piece that arrives; waiting for a
+    // whole fragment keeps the blocks near the fragment size asked for.
+    const std::size_t gotowe = pa_stream_readable_size(s);
     if (gotowe == static_cast<std::size_t>(-1) ||
         gotowe < (wszystko ? 1 : klatkiFragmentu_ * kBajtyKlatki)) {
         return;

@@ -156,9 +156,7 @@ private:
     int nagrywaj(pa_stream*& s);
     void przekaz(const float* dane, std::size_t klatki, double czasWejscia, double teraz,
                  bool zastepczy);
-    // Reads a record stream holding `gotowe` bytes (pa_stream_readable_size):
-    // a whole fragment, or with `wszystko` whatever it holds.
-    void odbierz(pa_stream* s, std::size_t gotowe, bool zastepczy, bool wszystko = false);
+    void odbierz(pa_stream* s, bool zastepczy, bool wszystko = false);
     // When the oldest of `bajty` unread bytes of a record stream was captured.
     double czasNagrania(std::size_t bajty, double teraz) const;
     double czasRenderu(double teraz);
