@@ -46,6 +46,11 @@ constexpr double kTolerancjaPoPrzestoju = 0.03;
 // left over, up to the bound, would take the rate controller minutes.
 constexpr double kOknoPoPrzestoju = 2.0;
 
+// How far (s) the queue the server's indices show may be from the one a cut
+// left and still be taken as it is: past the scatter of a sink's render
+// chunk (10-20 ms on PulseAudio) and of when the server took the cut.
+constexpr double kRozjazd = 0.05;
+
 double sekundyTeraz() {
     // CLOCK_MONOTONIC, the clock of the engine's anchors.
     return static_cast<double>(pa_rtclock_now()) * 1e-6;
@@ -142,7 +147,11 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     skok_ = false;
     historia_.assign(2 * static_cast<std::size_t>(kHistoria * czestotliwosc_), 0.0f);
     zapisane_ = 0;
-    cofniecie_ = 0;
+    poOdczycie_ = -1;
+    kalibracja_ = false;
+    czasCiecia_ = 0;
+    poCieciu_ = 0;
+    przesuniecie_ = 0;
     ostatniOdbior_ = 0;
     przestoj_ = 0;
     poPrzestoju_ = false;
@@ -546,6 +555,7 @@ double Przechwytywanie::czasRenderu(double teraz) {
     // own part (the engine adds the sink's latency on top of both kinds of
     // anchor alike). The queue alone is what the rate controller holds.
     const pa_timing_info* t = pa_stream_get_timing_info(odtwarzanie_);
+    sprawdzIndeksy(t, teraz);
     const double opoznienie = opoznienieOdtwarzania(t);
     if (opoznienie < 0) {
         // No figure (the server has not answered since a flush): nothing
@@ -584,7 +594,7 @@ double Przechwytywanie::czasRenderu(double teraz) {
         // Far more queued than the target (a stall's backlog, an output that
         // took nothing for a while): the excess is dropped at once rather
         // than played late.
-        przytnij(kolejka - cel);
+        przytnij(cel);
         return 0;
     }
     if (poPrzestoju && kolejka < cel - kTolerancjaPoPrzestoju) {
@@ -615,6 +625,16 @@ double Przechwytywanie::opoznienieOdtwarzania() const {
 }
 
 double Przechwytywanie::opoznienieOdtwarzania(const pa_timing_info* t) const {
+    const double kolejka = kolejkaIndeksow(t);
+    if (std::isnan(kolejka)) {
+        return -1;
+    }
+    return kolejka > przesuniecie_
+               ? kolejka - przesuniecie_ + static_cast<double>(t->sink_usec) * 1e-6
+               : 0;
+}
+
+double Przechwytywanie::kolejkaIndeksow(const pa_timing_info* t) const {
     // From the server's indices, moved on by the time since it gave them,
     // rather than pa_stream_get_latency(): that also counts the request's
     // transport time, which for a reply that waited out a stopped server is
@@ -622,14 +642,37 @@ double Przechwytywanie::opoznienieOdtwarzania(const pa_timing_info* t) const {
     // a second after the resume (the queue then read as empty, and then as
     // growing, while the server played it at its pace).
     if (!t || t->write_index_corrupt || t->read_index_corrupt) {
-        return -1;
+        return std::nan("");
     }
     double kolejka = static_cast<double>(t->write_index - t->read_index) /
                      static_cast<double>(kBajtyKlatki * czestotliwosc_);
     if (t->playing) {
         kolejka -= static_cast<double>(pa_timeval_age(&t->timestamp)) * 1e-6;
     }
-    return kolejka > 0 ? kolejka + static_cast<double>(t->sink_usec) * 1e-6 : 0;
+    return kolejka;
+}
+
+void Przechwytywanie::sprawdzIndeksy(const pa_timing_info* t, double teraz) {
+    // The first figures given after a cut, with the stream playing since:
+    // the queue is what the cut left and what was written since, less the
+    // time played. After it catches up from a stall, the read index
+    // PipeWire's server (0.3.65) reports may stay behind what its stream
+    // has read by tens to hundreds of ms for the rest of the stream's life:
+    // the queue so read is that much too long, and a cut on it left the
+    // queue cut again and again. The difference is taken off every reading
+    // from now on.
+    if (!kalibracja_ || !t || !t->playing) {
+        return;
+    }
+    const double kolejka = kolejkaIndeksow(t);
+    if (std::isnan(kolejka)) {
+        return;
+    }
+    kalibracja_ = false;
+    const double oczekiwana =
+        static_cast<double>(poCieciu_) / czestotliwosc_ - (teraz - czasCiecia_);
+    const double rozjazd = kolejka - oczekiwana;
+    przesuniecie_ = std::fabs(rozjazd) > kRozjazd ? rozjazd : 0;
 }
 
 void Przechwytywanie::odswiezCzasy(double teraz) {
@@ -639,12 +682,17 @@ void Przechwytywanie::odswiezCzasy(double teraz) {
     ostatniaAktualizacja_ = teraz;
 }
 
-void Przechwytywanie::przytnij(double nadmiar) {
-    // The next block is written that far back: the newest of the queue is
-    // dropped and its oldest plays on without a break. (A flush would stop
-    // the stream until its prebuffer was written again, a break of its own,
-    // and leave a queue too short for the server's period.)
-    cofniecie_ = static_cast<std::size_t>(nadmiar * czestotliwosc_);
+void Przechwytywanie::przytnij(double cel) {
+    // The next block goes `cel` after where the server reads now: the newest
+    // of the queue is dropped and its oldest plays on without a break. (A
+    // flush would stop the stream until its prebuffer was written again, a
+    // break of its own, and leave a queue too short for the server's
+    // period.) Placed by the server's read position, not back from the
+    // write position by the excess the timing figures show: those may lag a
+    // stall, a start or an underrun, and a seek back past what the server
+    // has read already leaves a hole of silence as long as the overshoot,
+    // which every further cut on the same figures deepens.
+    poOdczycie_ = static_cast<int64_t>(std::max(0.0, cel) * czestotliwosc_);
     kolejka_.store(0, std::memory_order_relaxed);
     pominiete_.fetch_add(1, std::memory_order_relaxed);
     skok_ = true;
@@ -661,6 +709,7 @@ void Przechwytywanie::dopelnij(double brak) {
         const std::size_t n = std::min(ile, pojemnosc - od);
         pa_stream_write(odtwarzanie_, historia_.data() + 2 * od, n * kBajtyKlatki, nullptr, 0,
                         PA_SEEK_RELATIVE);
+        poCieciu_ += n;
         ile -= n;
         od = 0;
     }
@@ -668,9 +717,17 @@ void Przechwytywanie::dopelnij(double brak) {
 }
 
 void Przechwytywanie::zapisz(const float* dane, std::size_t klatki) {
-    pa_stream_write(odtwarzanie_, dane, klatki * kBajtyKlatki, nullptr,
-                    -static_cast<int64_t>(cofniecie_ * kBajtyKlatki), PA_SEEK_RELATIVE);
-    cofniecie_ = 0;
+    if (poOdczycie_ >= 0) {
+        pa_stream_write(odtwarzanie_, dane, klatki * kBajtyKlatki, nullptr,
+                        poOdczycie_ * static_cast<int64_t>(kBajtyKlatki), PA_SEEK_RELATIVE_ON_READ);
+        kalibracja_ = true;
+        czasCiecia_ = sekundyTeraz();
+        poCieciu_ = static_cast<std::size_t>(poOdczycie_) + klatki;
+        poOdczycie_ = -1;
+    } else {
+        pa_stream_write(odtwarzanie_, dane, klatki * kBajtyKlatki, nullptr, 0, PA_SEEK_RELATIVE);
+        poCieciu_ += klatki;
+    }
     const std::size_t pojemnosc = historia_.size() / 2;
     for (std::size_t zostalo = klatki; zostalo > 0;) {
         const std::size_t od = zapisane_ % pojemnosc;

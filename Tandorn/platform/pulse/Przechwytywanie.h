@@ -166,15 +166,21 @@ private:
     double opoznienieOdtwarzania() const;
     // The same from the stream's timing figures already read.
     double opoznienieOdtwarzania(const pa_timing_info* t) const;
+    // The queue (s) between the server's write and read indices at `t`,
+    // uncorrected; NaN when the figures are not usable.
+    double kolejkaIndeksow(const pa_timing_info* t) const;
+    // Loop's thread: compares the first usable figures after a cut with
+    // what the cut left, and corrects the readings by the difference.
+    void sprawdzIndeksy(const pa_timing_info* t, double teraz);
     // The queue (s) the playback stream is held at, and past which the
     // excess is dropped at once.
     double celRoboczy() const;
     double progNadmiaru() const;
     // Loop's thread: asks the server for fresh timing figures.
     void odswiezCzasy(double teraz);
-    // Loop's thread: drops the newest `nadmiar` seconds of the playback
-    // queue with the next write.
-    void przytnij(double nadmiar);
+    // Loop's thread: cuts the playback queue to `cel` seconds with the next
+    // write, dropping its newest sound.
+    void przytnij(double cel);
     // Loop's thread: lengthens the playback queue by `brak` seconds of the
     // newest sound written.
     void dopelnij(double brak);
@@ -225,12 +231,21 @@ private:
     // and how many frames were ever written.
     std::vector<float> historia_;
     std::size_t zapisane_ = 0;
-    std::size_t cofniecie_ = 0; // frames the next write goes back over
-    double ostatniOdbior_ = 0;  // when the main record stream last delivered
-    bool poPrzestoju_ = false;  // it stalled since the last reliable reading
-    double przestoj_ = 0;       // when that was seen
-    double opoznienie_ = 0;     // the stream's whole latency, smoothed over a hundred blocks
-    double przyznane_ = 0;      // the queue (s) the server granted the playback stream
+    // Frames after the server's read position the next write goes at; -1:
+    // after the last write.
+    int64_t poOdczycie_ = -1;
+    // Since the last cut: when it was written, the frames queued from then
+    // on, whether the next figures are still to be checked against them,
+    // and how much the server's indices overstate the queue (s).
+    double czasCiecia_ = 0;
+    std::size_t poCieciu_ = 0;
+    bool kalibracja_ = false;
+    double przesuniecie_ = 0;
+    double ostatniOdbior_ = 0; // when the main record stream last delivered
+    bool poPrzestoju_ = false; // it stalled since the last reliable reading
+    double przestoj_ = 0;      // when that was seen
+    double opoznienie_ = 0;    // the stream's whole latency, smoothed over a hundred blocks
+    double przyznane_ = 0;     // the queue (s) the server granted the playback stream
     // Until when the queue is held close to its target after a stall, and
     // when the server made the last reading that was decided on.
     double koniecOkna_ = 0;
