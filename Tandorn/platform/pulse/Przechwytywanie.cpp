@@ -100,9 +100,11 @@ int polaczNagrywanie(pa_context* c, pa_stream* s, const QByteArray& zrodlo, bool
     bufor.maxlength = UINT32_MAX;
     bufor.fragsize = klatkiFragmentu * kBajtyKlatki;
     bufor.tlength = bufor.prebuf = bufor.minreq = UINT32_MAX;
+    // No timing updates: a capture's time is read from what it holds (see
+    // czasNagrania), and each update would be a question and an answer that
+    // wake the loop's thread.
     auto flagi =
-        static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
-                                       PA_STREAM_DONT_MOVE | PA_STREAM_DONT_INHIBIT_AUTO_SUSPEND);
+        static_cast<pa_stream_flags_t>(PA_STREAM_DONT_MOVE | PA_STREAM_DONT_INHIBIT_AUTO_SUSPEND);
     if (wlasny) {
         flagi = static_cast<pa_stream_flags_t>(flagi | PA_STREAM_ADJUST_LATENCY);
     }
