@@ -51,6 +51,14 @@ constexpr double kOknoPoPrzestoju = 2.0;
 // chunk (10-20 ms on PulseAudio) and of when the server took the cut.
 constexpr double kRozjazd = 0.05;
 
+// The playback stream's tlength (eight fragments), and the minreq the server
+// gives it when asked none: 20 ms, at most a quarter of tlength.
+constexpr uint32_t kKlatkiCelu = 8 * Przechwytywanie::kKlatkiFragmentu;
+
+uint32_t minreqDomyslne(uint32_t czestotliwosc) {
+    return std::min(czestotliwosc / 50, kKlatkiCelu / 4);
+}
+
 double sekundyTeraz() {
     // CLOCK_MONOTONIC, the clock of the engine's anchors.
     return static_cast<double>(pa_rtclock_now()) * 1e-6;
@@ -97,9 +105,11 @@ int polaczNagrywanie(pa_context* c, pa_stream* s, const QByteArray& zrodlo, bool
     bufor.maxlength = UINT32_MAX;
     bufor.fragsize = klatkiFragmentu * kBajtyKlatki;
     bufor.tlength = bufor.prebuf = bufor.minreq = UINT32_MAX;
+    // No timing updates: a capture's time is read from what it holds (see
+    // czasNagrania), and each update would be a question and an answer that
+    // wake the loop's thread.
     auto flagi =
-        static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
-                                       PA_STREAM_DONT_MOVE | PA_STREAM_DONT_INHIBIT_AUTO_SUSPEND);
+        static_cast<pa_stream_flags_t>(PA_STREAM_DONT_MOVE | PA_STREAM_DONT_INHIBIT_AUTO_SUSPEND);
     if (wlasny) {
         flagi = static_cast<pa_stream_flags_t>(flagi | PA_STREAM_ADJUST_LATENCY);
     }
@@ -197,10 +207,24 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
         // stream unplayed now and then on PulseAudio 16.)
         pa_buffer_attr bufor{};
         bufor.maxlength = UINT32_MAX;
-        bufor.tlength = 8 * kKlatkiFragmentu * kBajtyKlatki;
+        bufor.tlength = kKlatkiCelu * kBajtyKlatki;
         bufor.prebuf = kKlatkiPrzedStartem * kBajtyKlatki;
         bufor.minreq = UINT32_MAX;
         bufor.fragsize = UINT32_MAX;
+        dodaneDoCelu_ = 0;
+        if (!petla_.obraz().pipeWire) {
+            // PulseAudio asks for more sound each time the sink has taken
+            // minreq from the queue, a message that wakes this thread every
+            // period of the sink for nothing (every block is written as it
+            // comes). A long minreq makes the requests rare; tlength grows by
+            // twice what it adds, which keeps the sink's part of the latency,
+            // (tlength - 2 minreq) / 2, where the default minreq left it.
+            // (PipeWire takes minreq for the stream's period.)
+            const uint32_t minreq = czestotliwosc_ / 2;
+            dodaneDoCelu_ = 2 * (minreq - minreqDomyslne(czestotliwosc_));
+            bufor.minreq = minreq * kBajtyKlatki;
+            bufor.tlength = static_cast<uint32_t>((kKlatkiCelu + dodaneDoCelu_) * kBajtyKlatki);
+        }
         // The interpolated time may go back: after a stall (of the server or
         // of this loop) it has run ahead of what was played, and held
         // monotonic it would stay there, the latency reading 0 for good.
@@ -278,9 +302,12 @@ void Przechwytywanie::sprawdzStart() {
     }
     if (odtwarzanie_) {
         const pa_buffer_attr* przyznany = pa_stream_get_buffer_attr(odtwarzanie_);
-        przyznane_ = przyznany ? static_cast<double>(przyznany->tlength / kBajtyKlatki) /
-                                     static_cast<double>(czestotliwosc_)
-                               : 0;
+        // Less what the long minreq added: the queue it would keep with the
+        // default one.
+        const auto klatki =
+            przyznany ? static_cast<int64_t>(przyznany->tlength / kBajtyKlatki) - dodaneDoCelu_ : 0;
+        przyznane_ =
+            static_cast<double>(std::max<int64_t>(0, klatki)) / static_cast<double>(czestotliwosc_);
     }
     dziala_ = true;
     zakonczStart(0);

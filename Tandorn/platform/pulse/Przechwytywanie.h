@@ -246,6 +246,7 @@ private:
     double przestoj_ = 0;      // when that was seen
     double opoznienie_ = 0;    // the stream's whole latency, smoothed over a hundred blocks
     double przyznane_ = 0;     // the queue (s) the server granted the playback stream
+    int64_t dodaneDoCelu_ = 0; // frames its tlength was asked above the default
     // Until when the queue is held close to its target after a stall, and
     // when the server made the last reading that was decided on.
     double koniecOkna_ = 0;

@@ -19,20 +19,9 @@ constexpr int kFazy = 512;
 // Kaiser window: 8.0 keeps the interpolation error near -100 dB up to about
 // 20 kHz at 48 kHz.
 constexpr double kBeta = 8.0;
-// Four floats handled as one.
-using Wektor = float __attribute__((vector_size(16)));
-
-Wektor wczytaj(const float* p) {
-    Wektor v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-// Four weights read between two tabulated phases.
-Wektor waga(const float* a, const float* b, float w) {
-    const Wektor va = wczytaj(a);
-    return va + w * (wczytaj(b) - va);
-}
+// Floats of one tabulated phase: its weights for both channels, then their
+// change to the next phase.
+constexpr std::size_t kWiersz = 4 * kDlugosc;
 
 double bessel0(double x) {
     double suma = 1;
@@ -44,23 +33,30 @@ double bessel0(double x) {
     return suma;
 }
 
-// Weights of the input frames i-kH+1 .. i+kH for a point `faza`/kFazy past
-// frame i, each stored twice: once for each channel of an interleaved frame.
+double wagaOkna(int t, double ulamek) {
+    const double x = static_cast<double>(t - kH + 1) - ulamek;
+    const double sinc = x == 0 ? 1.0 : std::sin(M_PI * x) / (M_PI * x);
+    const double r = x / kH;
+    const double okno = r * r < 1 ? bessel0(kBeta * std::sqrt(1 - r * r)) / bessel0(kBeta) : 0;
+    return sinc * okno;
+}
+
+// For a point `faza`/kFazy past frame i: the weights of the input frames
+// i-kH+1 .. i+kH, each stored twice (once for each channel of an interleaved
+// frame), then how much each changes up to the next phase; a row read
+// linearly in between is one multiply-add a weight.
 struct Tablica {
-    std::array<std::array<float, 2 * kDlugosc>, kFazy + 1> wagi{};
+    std::array<std::array<float, kWiersz>, kFazy> wiersze{};
 
     Tablica() {
-        const double norma = bessel0(kBeta);
-        for (int f = 0; f <= kFazy; ++f) {
-            const double ulamek = static_cast<double>(f) / kFazy;
+        for (int f = 0; f < kFazy; ++f) {
+            auto& w = wiersze[static_cast<std::size_t>(f)];
             for (int t = 0; t < kDlugosc; ++t) {
-                const double x = static_cast<double>(t - kH + 1) - ulamek;
-                const double sinc = x == 0 ? 1.0 : std::sin(M_PI * x) / (M_PI * x);
-                const double r = x / kH;
-                const double okno = r * r < 1 ? bessel0(kBeta * std::sqrt(1 - r * r)) / norma : 0;
-                const auto waga = static_cast<float>(sinc * okno);
-                wagi[static_cast<std::size_t>(f)][2 * static_cast<std::size_t>(t)] = waga;
-                wagi[static_cast<std::size_t>(f)][2 * static_cast<std::size_t>(t) + 1] = waga;
+                const double tu = wagaOkna(t, static_cast<double>(f) / kFazy);
+                const double dalej = wagaOkna(t, static_cast<double>(f + 1) / kFazy);
+                const auto i = 2 * static_cast<std::size_t>(t);
+                w[i] = w[i + 1] = static_cast<float>(tu);
+                w[2 * kDlugosc + i] = w[2 * kDlugosc + i + 1] = static_cast<float>(dalej - tu);
             }
         }
     }
@@ -69,6 +65,53 @@ struct Tablica {
 const Tablica& tablica() {
     static const Tablica t;
     return t;
+}
+
+// Eight floats handled as one (two halves where the processor has no wider
+// registers).
+using Wektor = float __attribute__((vector_size(32)));
+
+// The output frames of one block, each the sum of both channels' weights and
+// frames. Built twice on x86-64, for processors with 256-bit multiply-add and
+// for any other: the sum is most of the sound loop's own work.
+#if defined(__x86_64__)
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+#endif
+void
+czytajMiedzy(const float* historia, double pozycja, double krok, std::size_t ile, double ostatni,
+             float* wy) {
+    const auto& wiersze = tablica().wiersze;
+    for (std::size_t k = 0; k < ile; ++k) {
+        const double p = pozycja + static_cast<double>(k) * krok;
+        // Positions are never negative: truncation is the floor (and cheaper).
+        const double podloga = std::min(static_cast<double>(static_cast<std::int64_t>(p)), ostatni);
+        const double ulamek = (p - podloga) * kFazy;
+        const auto faza = std::min(static_cast<int>(ulamek), kFazy - 1);
+        const auto w = static_cast<float>(ulamek - faza);
+        const float* a = wiersze[static_cast<std::size_t>(faza)].data();
+        const float* d = a + 2 * kDlugosc;
+        const float* x = historia + 2 * (static_cast<std::size_t>(podloga) - kH + 1);
+        // Two partial sums of eight lanes each (even lanes left, odd right)
+        // rather than one chain of additions per channel.
+        Wektor s0{};
+        Wektor s1{};
+        for (std::size_t t = 0; t < 2 * kDlugosc; t += 16) {
+            Wektor va;
+            Wektor vd;
+            Wektor vx;
+            std::memcpy(&va, a + t, sizeof va);
+            std::memcpy(&vd, d + t, sizeof vd);
+            std::memcpy(&vx, x + t, sizeof vx);
+            s0 += (va + w * vd) * vx;
+            std::memcpy(&va, a + t + 8, sizeof va);
+            std::memcpy(&vd, d + t + 8, sizeof vd);
+            std::memcpy(&vx, x + t + 8, sizeof vx);
+            s1 += (va + w * vd) * vx;
+        }
+        const Wektor suma = s0 + s1;
+        wy[2 * k] = (suma[0] + suma[2]) + (suma[4] + suma[6]);
+        wy[2 * k + 1] = (suma[1] + suma[3]) + (suma[5] + suma[7]);
+    }
 }
 
 } // namespace
@@ -110,36 +153,8 @@ std::size_t Przeprobkowanie::przetworz(const float* we, std::size_t klatki, floa
     std::memcpy(historia_.data() + 2 * zapisane_, we, klatki * 2 * sizeof(float));
     zapisane_ += klatki;
 
-    const auto& wagi = tablica().wagi;
-    const auto ostatni = static_cast<double>(zapisane_ - kH - 1);
-    for (std::size_t k = 0; k < ile; ++k) {
-        const double p = pozycja_ + static_cast<double>(k) * krok_;
-        // Positions are never negative: truncation is the floor (and cheaper).
-        const double podloga = std::min(static_cast<double>(static_cast<std::int64_t>(p)), ostatni);
-        const double ulamek = (p - podloga) * kFazy;
-        const auto faza = std::min(static_cast<int>(ulamek), kFazy - 1);
-        const auto w = static_cast<float>(ulamek - faza);
-        const auto& a = wagi[static_cast<std::size_t>(faza)];
-        const auto& b = wagi[static_cast<std::size_t>(faza) + 1];
-        const float* x = historia_.data() + 2 * (static_cast<std::size_t>(podloga) - kH + 1);
-        // Four partial sums of four lanes each (even lanes left, odd
-        // right) rather than one chain of additions per channel.
-        Wektor s0{};
-        Wektor s1{};
-        Wektor s2{};
-        Wektor s3{};
-        for (std::size_t t = 0; t < 2 * kDlugosc; t += 16) {
-            s0 += waga(a.data() + t, b.data() + t, w) * wczytaj(x + t);
-            s1 += waga(a.data() + t + 4, b.data() + t + 4, w) * wczytaj(x + t + 4);
-            s2 += waga(a.data() + t + 8, b.data() + t + 8, w) * wczytaj(x + t + 8);
-            s3 += waga(a.data() + t + 12, b.data() + t + 12, w) * wczytaj(x + t + 12);
-        }
-        const Wektor suma = (s0 + s1) + (s2 + s3);
-        const float lewy = suma[0] + suma[2];
-        const float prawy = suma[1] + suma[3];
-        wy[2 * k] = lewy;
-        wy[2 * k + 1] = prawy;
-    }
+    czytajMiedzy(historia_.data(), pozycja_, krok_, ile, static_cast<double>(zapisane_ - kH - 1),
+                 wy);
     pozycja_ += static_cast<double>(ile) * krok_;
 
     // Keep only the frames the next output frames still read.
