@@ -12,6 +12,24 @@ using platforma::pulse::RegulatorTempa;
 
 namespace {
 
+// The largest departure of the queue read from its target, each averaged
+// over a second's readings (`wSekundzie` of them).
+struct NajdalejOdCelu {
+    int wSekundzie;
+    double suma = 0;
+    int ile = 0;
+    double najdalej = 0;
+
+    void dodaj(double odchylka) {
+        suma += odchylka;
+        if (++ile == wSekundzie) {
+            najdalej = std::max(najdalej, std::fabs(suma / ile));
+            suma = 0;
+            ile = 0;
+        }
+    }
+};
+
 // A playback buffer between two clocks: the producer (the private sink)
 // runs `dryf` faster than the consumer (the output device), the consumer
 // takes our samples at the rate they are played at, and each reading jumps by up to a
@@ -106,8 +124,7 @@ Ustalenie ustal(const Przypadek& p, double sekundy, double koncowka) {
     Ustalenie u;
     double suma = 0;
     int n = 0;
-    double sekunda = 0;
-    int wSekundzie = 0;
+    NajdalejOdCelu odCelu{94};
     for (double t = 0; t < sekundy; t += dt) {
         if (p.prawdziwy && !skoczyl && t >= p.skokOd) {
             wypelnienie += p.skok;
@@ -130,15 +147,11 @@ Ustalenie ustal(const Przypadek& p, double sekundy, double koncowka) {
             u.najdalejTempa = std::max(u.najdalejTempa, std::fabs(tempo / fs - 1.0 + p.dryf));
             suma += odczyt - regulator.cel();
             ++n;
-            sekunda += odczyt - regulator.cel();
-            if (++wSekundzie == 94) {
-                u.najdalejKolejki = std::max(u.najdalejKolejki, std::fabs(sekunda / wSekundzie));
-                sekunda = 0;
-                wSekundzie = 0;
-            }
+            odCelu.dodaj(odczyt - regulator.cel());
         }
     }
     u.sredniBlad = n > 0 ? suma / n : 1;
+    u.najdalejKolejki = odCelu.najdalej;
     return u;
 }
 
@@ -268,8 +281,7 @@ Przebieg2 sesja(double dryf, double skok = 0, double spadek = 0) {
     std::uniform_real_distribution<double> spoznienie(0, 0.001);
     double tempo = fs;
     Przebieg2 p;
-    double sekunda = 0;
-    int wSekundzie = 0;
+    NajdalejOdCelu odCelu{94};
     double poczatek = -1;
     const double sekundy = 600;
     for (double t = 0; t < sekundy; t += Serwer::kBlok) {
@@ -296,14 +308,10 @@ Przebieg2 sesja(double dryf, double skok = 0, double spadek = 0) {
         }
         if (t >= sekundy - 300) {
             p.najdalejTempa = std::max(p.najdalejTempa, ppm);
-            sekunda += kolejka - regulator.cel();
-            if (++wSekundzie == 94) {
-                p.najdalejKolejki = std::max(p.najdalejKolejki, std::fabs(sekunda / wSekundzie));
-                sekunda = 0;
-                wSekundzie = 0;
-            }
+            odCelu.dodaj(kolejka - regulator.cel());
         }
     }
+    p.najdalejKolejki = odCelu.najdalej;
     return p;
 }
 
@@ -381,4 +389,89 @@ TEST(OcenaKolejki, CzesciOdbiornikaSprzedSpadkuOpoznieniaNieLiczy) {
         najdalej = std::max(najdalej, std::fabs(k - kolejka));
     }
     EXPECT_LT(najdalej, 0.001);
+}
+
+namespace {
+
+// A server that takes its whole period from the stream's queue at the
+// period's start and reports no part of it as the sink's (PipeWire): the
+// queue read at a fixed point of the period sits up to a period below what
+// the stream started with. Our blocks come each `kBlok`; the output's
+// periods begin `faza` seconds after ours.
+struct OdOkresu {
+    double najdalejTempa = 0;   // largest |rate - nominal| from a second after the target, ppm
+    double najdalejKolejki = 0; // largest |queue read over a second - target| then, s
+    double brak = 0;            // refilled at once when the target was fixed, s
+};
+
+OdOkresu odOkresu(double okres, double faza, bool dopelniaj) {
+    constexpr double kFs = 48000;
+    constexpr double kBlok = 1024 / kFs;
+    constexpr double kPrebuf = 2048 / kFs;
+    RegulatorTempa regulator(kFs, kPrebuf);
+    std::mt19937 los(3);
+    std::uniform_real_distribution<double> szum(0, 0.0002);
+    double kolejka = 0;
+    double nastepnyOkres = faza;
+    bool gra = false;
+    double tempo = kFs;
+    double ustalonyOd = -1;
+    NajdalejOdCelu odCelu{47};
+    OdOkresu w;
+    for (double t = 0; t < 300; t += kBlok) {
+        for (; nastepnyOkres <= t; nastepnyOkres += okres) {
+            if (gra) {
+                kolejka -= okres;
+            }
+        }
+        const double odczyt = kolejka + szum(los);
+        tempo = regulator.krok(odczyt, kBlok);
+        if (const double brak = regulator.brakDoCelu(); brak > 0 && dopelniaj) {
+            // What the capture does: the newest sound once more.
+            kolejka += brak;
+            w.brak = brak;
+        }
+        kolejka += kBlok / (tempo / kFs);
+        gra = gra || kolejka >= kPrebuf;
+        if (ustalonyOd < 0 && regulator.cel() >= 0) {
+            ustalonyOd = t;
+        }
+        if (ustalonyOd >= 0 && t > ustalonyOd + 1) {
+            w.najdalejTempa = std::max(w.najdalejTempa, std::fabs(tempo / kFs - 1.0) * 1e6);
+            odCelu.dodaj(odczyt - regulator.cel());
+        }
+    }
+    w.najdalejKolejki = odCelu.najdalej;
+    return w;
+}
+
+} // namespace
+
+// The queue settles a period below the smallest target there: the shortfall
+// is refilled as the target is fixed, and from then on the rate stays near
+// nominal and the queue on its target (grown at the largest correction
+// instead, it took a minute and more).
+TEST(RegulatorTempa, NaSerwerzeBioracymCalyOkresDopelniaOdRazu) {
+    struct Przypadek {
+        const char* nazwa;
+        double okres; // s
+        double faza;  // s
+    };
+    const Przypadek przypadki[] = {
+        {"period 1024, just after our block", 1024 / 48000.0, 0.001},
+        {"period 1024, half a period after", 1024 / 48000.0, 0.0107},
+        {"period 2048, just after our block", 2048 / 48000.0, 0.001},
+        {"period 2048, half a period after", 2048 / 48000.0, 0.0213},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const auto w = odOkresu(p.okres, p.faza, true);
+        EXPECT_GT(w.brak, RegulatorTempa::kMartwaStrefa);
+        EXPECT_LT(w.najdalejTempa, 30);
+        EXPECT_LT(w.najdalejKolejki, 0.003);
+    }
+    // The shortfall is given once; a caller that does not refill it has the
+    // queue grown by the rate as before.
+    const auto bez = odOkresu(1024 / 48000.0, 0.001, false);
+    EXPECT_GT(bez.najdalejTempa, 250);
 }

@@ -632,8 +632,8 @@ double Przechwytywanie::czasRenderu(double teraz) {
         dopelnij(cel - kolejka);
         return 0;
     }
-    regulujTempo(teraz, kolejka);
-    return teraz + opoznienie;
+    // A block written after a refill reaches the sink that much later.
+    return teraz + opoznienie + regulujTempo(teraz, kolejka);
 }
 
 double Przechwytywanie::celRoboczy() const {
@@ -725,13 +725,14 @@ void Przechwytywanie::przytnij(double cel) {
     skok_ = true;
 }
 
-void Przechwytywanie::dopelnij(double brak) {
+double Przechwytywanie::dopelnij(double brak) {
     // The newest sound written goes in once more: heard twice for a moment
     // rather than breaking off again and again.
     const std::size_t pojemnosc = historia_.size() / 2;
     std::size_t ile =
         std::min({static_cast<std::size_t>(brak * czestotliwosc_), pojemnosc, zapisane_});
     std::size_t od = (zapisane_ - ile) % pojemnosc;
+    const double dopelnione = static_cast<double>(ile) / czestotliwosc_;
     while (ile > 0) {
         const std::size_t n = std::min(ile, pojemnosc - od);
         pa_stream_write(odtwarzanie_, historia_.data() + 2 * od, n * kBajtyKlatki, nullptr, 0,
@@ -741,6 +742,7 @@ void Przechwytywanie::dopelnij(double brak) {
         od = 0;
     }
     skok_ = true;
+    return dopelnione;
 }
 
 void Przechwytywanie::zapisz(const float* dane, std::size_t klatki) {
@@ -766,7 +768,7 @@ void Przechwytywanie::zapisz(const float* dane, std::size_t klatki) {
     }
 }
 
-void Przechwytywanie::regulujTempo(double teraz, double kolejka) {
+double Przechwytywanie::regulujTempo(double teraz, double kolejka) {
     kolejka_.store(kolejka, std::memory_order_relaxed);
     if (skok_) {
         // The queue was emptied or refilled at once: the smoothing starts
@@ -778,6 +780,14 @@ void Przechwytywanie::regulujTempo(double teraz, double kolejka) {
     const double dt = ostatniPomiar_ > 0 ? teraz - ostatniPomiar_ : 0;
     ostatniPomiar_ = teraz;
     const double hz = regulator_.krok(kolejka, dt, ocenaKolejki_.odbiornik());
+    double dopelnione = 0;
+    if (const double brak = regulator_.brakDoCelu(); brak > 0) {
+        // The target has just been fixed above the fill: the queue is at
+        // it at once, and the controller, which counts on that, goes on
+        // from there (no new start of its smoothing).
+        dopelnione = dopelnij(brak);
+        skok_ = false;
+    }
     cel_.store(regulator_.cel(), std::memory_order_relaxed);
     celBiezacy_.store(celRoboczy(), std::memory_order_relaxed);
     // The rate is applied here, by resampling, rather than declared to the
@@ -785,6 +795,7 @@ void Przechwytywanie::regulujTempo(double teraz, double kolejka) {
     // stream) left silences of 24-80 ms in a minute of equalized music.
     przeprobkowanie_.ustawKrok(hz / czestotliwosc_);
     tempo_.store(hz, std::memory_order_relaxed);
+    return dopelnione;
 }
 
 void Przechwytywanie::przekaz(const float* dane, std::size_t klatki, double czasWejscia,

@@ -160,7 +160,8 @@ private:
     // When the oldest of `bajty` unread bytes of a record stream was captured.
     double czasNagrania(std::size_t bajty, double teraz) const;
     double czasRenderu(double teraz);
-    void regulujTempo(double teraz, double kolejka);
+    // Gives the seconds queued at once as the target was fixed (0 mostly).
+    double regulujTempo(double teraz, double kolejka);
     // Loop's thread: the playback stream's whole latency (s), 0 when it ran
     // dry, negative when the server has given no figure since a flush.
     double opoznienieOdtwarzania() const;
@@ -182,8 +183,8 @@ private:
     // write, dropping its newest sound.
     void przytnij(double cel);
     // Loop's thread: lengthens the playback queue by `brak` seconds of the
-    // newest sound written.
-    void dopelnij(double brak);
+    // newest sound written (at most what was written); gives the seconds.
+    double dopelnij(double brak);
     // Loop's thread: writes to the playback stream, keeping a copy.
     void zapisz(const float* dane, std::size_t klatki);
 

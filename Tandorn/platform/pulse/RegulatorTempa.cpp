@@ -48,10 +48,14 @@ double RegulatorTempa::krok(double wypelnienie, double dt, double pozaKolejka) {
         }
         const double ustalone = (okno + poprzednie) / 2;
         cel_ = std::max(ustalone, najmniejszyCel_ - std::max(0.0, pozaKolejka));
-        // The smoothing starts from the settled fill: started from the
-        // first reading (the queue's start, near empty) it would still lag
-        // by milliseconds here, which the integral would take for a drift.
-        wygladzone_ = ustalone;
+        brak_ = cel_ - ustalone > kMartwaStrefa ? cel_ - ustalone : 0;
+        // The smoothing starts from the settled fill (with the refill, the
+        // target): started from the first reading (the queue's start, near
+        // empty), or from one reading after the refill (a server taking a
+        // period of two blocks at once has them a period apart), it would
+        // still be milliseconds off here, which the integral would take for
+        // a drift.
+        wygladzone_ = ustalone + brak_;
     }
     const double a = std::min(1.0, dt / kStalaWygladzania);
     wygladzone_ = wygladzone_ < 0 ? wypelnienie : wygladzone_ + a * (wypelnienie - wygladzone_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 // Keeps a playback buffer's fill at its target by playing our sound slightly
 // faster or slower than nominal (the capture resamples it by the rate given
 // here): the private sink runs on the system clock and the output
@@ -16,8 +18,12 @@
 // its own period moves the queue by tens of ms in the first seconds, and a
 // target taken from that would be chased for a minute at the largest
 // correction. After half a minute the last five seconds count as they are.
-// The smallest target given counts when it is more: a stream started with
-// little queued (so that it starts soon) grows to it by playing slightly
+// The smallest target given counts when it is more. A fill settled short
+// of it is refilled at once by the caller (brakDoCelu()): a server that
+// takes its whole period from the queue at once and reports none of it as
+// the sink's (PipeWire) leaves the queue read a period short of what the
+// stream started with; grown at the largest correction instead, it would
+// take a minute and more. Without the refill it grows by playing slightly
 // slower.
 // The smallest target is a whole delay (what the stream started with),
 // the sink's own part of it included; the fill is the queue without it.
@@ -52,6 +58,11 @@ public:
     double krok(double wypelnienie, double dt, double pozaKolejka = 0);
 
     double cel() const { return cel_; }
+    // How far (s) the settled fill was short of the smallest target when
+    // the target was fixed, given once: the caller queues that much more
+    // at once, which the smoothing already counts (no poSkoku()). 0
+    // otherwise, and within the dead band.
+    double brakDoCelu() { return std::exchange(brak_, 0.0); }
     // The target, or until it has settled the smallest target given.
     double celRoboczy() const { return cel_ >= 0 ? cel_ : najmniejszyCel_; }
     // The queue was cut or refilled at once (a stall, a flushed stream):
@@ -70,6 +81,7 @@ private:
     int pomiaryOkna_ = 0;
     double poprzednieOkno_ = -1;
     double cel_ = -1;
+    double brak_ = 0;
     double wygladzone_ = -1;
     double calka_ = 0;
 };
