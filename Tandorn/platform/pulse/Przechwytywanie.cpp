@@ -46,11 +46,6 @@ constexpr double kTolerancjaPoPrzestoju = 0.03;
 // left over, up to the bound, would take the rate controller minutes.
 constexpr double kOknoPoPrzestoju = 2.0;
 
-// How far (s) the queue the server's indices show may be from the one a cut
-// left and still be taken as it is: past the scatter of a sink's render
-// chunk (10-20 ms on PulseAudio) and of when the server took the cut.
-constexpr double kRozjazd = 0.05;
-
 // The playback stream's tlength (eight fragments), and the minreq the server
 // gives it when asked none: 20 ms, at most a quarter of tlength.
 constexpr uint32_t kKlatkiCelu = 8 * Przechwytywanie::kKlatkiFragmentu;
@@ -158,10 +153,7 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     historia_.assign(2 * static_cast<std::size_t>(kHistoria * czestotliwosc_), 0.0f);
     zapisane_ = 0;
     poOdczycie_ = -1;
-    kalibracja_ = false;
-    czasCiecia_ = 0;
-    poCieciu_ = 0;
-    przesuniecie_ = 0;
+    indeksy_ = PrzesuniecieIndeksow();
     ostatniOdbior_ = 0;
     przestoj_ = 0;
     poPrzestoju_ = false;
@@ -582,7 +574,8 @@ double Przechwytywanie::czasRenderu(double teraz) {
     // own part (the engine adds the sink's latency on top of both kinds of
     // anchor alike). The queue alone is what the rate controller holds.
     const pa_timing_info* t = pa_stream_get_timing_info(odtwarzanie_);
-    sprawdzIndeksy(t, teraz);
+    // The first figures after a cut measure how far the indices are off.
+    indeksy_.sprawdz(kolejkaIndeksow(t), t && t->playing, teraz);
     const double opoznienie = opoznienieOdtwarzania(t);
     if (opoznienie < 0) {
         // No figure (the server has not answered since a flush): nothing
@@ -590,6 +583,12 @@ double Przechwytywanie::czasRenderu(double teraz) {
         return 0;
     }
     if (opoznienie == 0) {
+        if (indeksy_.wartosc() != 0 && t->playing && kolejkaIndeksow(t) > 0) {
+            // Empty only by the correction, while the server plays a queue:
+            // the figures are taken as they are again.
+            indeksy_.odrzuc();
+            return 0;
+        }
         // Played past what was written: the queue ran dry, and the stream
         // starts anew once its prebuffer is written.
         kolejka_.store(0, std::memory_order_relaxed);
@@ -656,9 +655,8 @@ double Przechwytywanie::opoznienieOdtwarzania(const pa_timing_info* t) const {
     if (std::isnan(kolejka)) {
         return -1;
     }
-    return kolejka > przesuniecie_
-               ? kolejka - przesuniecie_ + static_cast<double>(t->sink_usec) * 1e-6
-               : 0;
+    const double poprawiona = indeksy_.popraw(kolejka);
+    return poprawiona > 0 ? poprawiona + static_cast<double>(t->sink_usec) * 1e-6 : 0;
 }
 
 double Przechwytywanie::kolejkaIndeksow(const pa_timing_info* t) const {
@@ -677,29 +675,6 @@ double Przechwytywanie::kolejkaIndeksow(const pa_timing_info* t) const {
         kolejka -= static_cast<double>(pa_timeval_age(&t->timestamp)) * 1e-6;
     }
     return kolejka;
-}
-
-void Przechwytywanie::sprawdzIndeksy(const pa_timing_info* t, double teraz) {
-    // The first figures given after a cut, with the stream playing since:
-    // the queue is what the cut left and what was written since, less the
-    // time played. After it catches up from a stall, the read index
-    // PipeWire's server (0.3.65) reports may stay behind what its stream
-    // has read by tens to hundreds of ms for the rest of the stream's life:
-    // the queue so read is that much too long, and a cut on it left the
-    // queue cut again and again. The difference is taken off every reading
-    // from now on.
-    if (!kalibracja_ || !t || !t->playing) {
-        return;
-    }
-    const double kolejka = kolejkaIndeksow(t);
-    if (std::isnan(kolejka)) {
-        return;
-    }
-    kalibracja_ = false;
-    const double oczekiwana =
-        static_cast<double>(poCieciu_) / czestotliwosc_ - (teraz - czasCiecia_);
-    const double rozjazd = kolejka - oczekiwana;
-    przesuniecie_ = std::fabs(rozjazd) > kRozjazd ? rozjazd : 0;
 }
 
 void Przechwytywanie::odswiezCzasy(double teraz) {
@@ -737,7 +712,7 @@ double Przechwytywanie::dopelnij(double brak) {
         const std::size_t n = std::min(ile, pojemnosc - od);
         pa_stream_write(odtwarzanie_, historia_.data() + 2 * od, n * kBajtyKlatki, nullptr, 0,
                         PA_SEEK_RELATIVE);
-        poCieciu_ += n;
+        indeksy_.dopisano(static_cast<double>(n) / czestotliwosc_);
         ile -= n;
         od = 0;
     }
@@ -749,13 +724,13 @@ void Przechwytywanie::zapisz(const float* dane, std::size_t klatki) {
     if (poOdczycie_ >= 0) {
         pa_stream_write(odtwarzanie_, dane, klatki * kBajtyKlatki, nullptr,
                         poOdczycie_ * static_cast<int64_t>(kBajtyKlatki), PA_SEEK_RELATIVE_ON_READ);
-        kalibracja_ = true;
-        czasCiecia_ = sekundyTeraz();
-        poCieciu_ = static_cast<std::size_t>(poOdczycie_) + klatki;
+        indeksy_.poCieciu(static_cast<double>(poOdczycie_ + static_cast<int64_t>(klatki)) /
+                              czestotliwosc_,
+                          sekundyTeraz());
         poOdczycie_ = -1;
     } else {
         pa_stream_write(odtwarzanie_, dane, klatki * kBajtyKlatki, nullptr, 0, PA_SEEK_RELATIVE);
-        poCieciu_ += klatki;
+        indeksy_.dopisano(static_cast<double>(klatki) / czestotliwosc_);
     }
     const std::size_t pojemnosc = historia_.size() / 2;
     for (std::size_t zostalo = klatki; zostalo > 0;) {

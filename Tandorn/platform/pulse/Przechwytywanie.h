@@ -3,6 +3,7 @@
 #include "Tandorn/platform/pulse/OcenaKolejki.h"
 #include "Tandorn/platform/pulse/PetlaPulse.h"
 #include "Tandorn/platform/pulse/Przeprobkowanie.h"
+#include "Tandorn/platform/pulse/PrzesuniecieIndeksow.h"
 #include "Tandorn/platform/pulse/RegulatorTempa.h"
 
 #include <pulse/stream.h>
@@ -170,9 +171,6 @@ private:
     // The queue (s) between the server's write and read indices at `t`,
     // uncorrected; NaN when the figures are not usable.
     double kolejkaIndeksow(const pa_timing_info* t) const;
-    // Loop's thread: compares the first usable figures after a cut with
-    // what the cut left, and corrects the readings by the difference.
-    void sprawdzIndeksy(const pa_timing_info* t, double teraz);
     // The queue (s) the playback stream is held at, and past which the
     // excess is dropped at once.
     double celRoboczy() const;
@@ -235,13 +233,8 @@ private:
     // Frames after the server's read position the next write goes at; -1:
     // after the last write.
     int64_t poOdczycie_ = -1;
-    // Since the last cut: when it was written, the frames queued from then
-    // on, whether the next figures are still to be checked against them,
-    // and how much the server's indices overstate the queue (s).
-    double czasCiecia_ = 0;
-    std::size_t poCieciu_ = 0;
-    bool kalibracja_ = false;
-    double przesuniecie_ = 0;
+    // How far the server's indices are off the queue, measured at the cuts.
+    PrzesuniecieIndeksow indeksy_;
     double ostatniOdbior_ = 0; // when the main record stream last delivered
     bool poPrzestoju_ = false; // it stalled since the last reliable reading
     double przestoj_ = 0;      // when that was seen

@@ -1,0 +1,37 @@
+#include "Tandorn/platform/pulse/PrzesuniecieIndeksow.h"
+
+#include <cmath>
+
+namespace platforma::pulse {
+
+void PrzesuniecieIndeksow::poCieciu(double sekundy, double teraz) {
+    czeka_ = true;
+    czasCiecia_ = teraz;
+    poCieciu_ = sekundy;
+}
+
+void PrzesuniecieIndeksow::sprawdz(double kolejka, bool gra, double teraz) {
+    if (!czeka_) {
+        return;
+    }
+    const double odCiecia = teraz - czasCiecia_;
+    if (odCiecia > kWaznosc) {
+        // No figures of it playing came in time: it did not play on from
+        // the cut, and what it holds now is no measure.
+        czeka_ = false;
+        return;
+    }
+    if (!gra || std::isnan(kolejka)) {
+        return;
+    }
+    czeka_ = false;
+    const double oczekiwana = poCieciu_ - odCiecia;
+    if (oczekiwana <= 0) {
+        // It played past all it was given: it ran dry since.
+        return;
+    }
+    const double rozjazd = kolejka - oczekiwana;
+    przesuniecie_ = std::fabs(rozjazd) > kRozjazd ? rozjazd : 0;
+}
+
+} // namespace platforma::pulse

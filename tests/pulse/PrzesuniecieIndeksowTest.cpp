@@ -1,0 +1,74 @@
+#include "Tandorn/platform/pulse/PrzesuniecieIndeksow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using platforma::pulse::PrzesuniecieIndeksow;
+
+namespace {
+
+// A cut leaves 62.7 ms queued at t = 10 s, 21.3 ms more are written, and
+// the server's first figures come `poCzasie` later: the queue its indices
+// show then, whether the stream plays, and the offset that follows.
+struct Przypadek {
+    const char* nazwa;
+    double poCzasie;
+    double kolejka;
+    bool gra;
+    double przesuniecie;
+};
+
+class PrzesuniecieIndeksowTest : public ::testing::TestWithParam<Przypadek> {};
+
+TEST_P(PrzesuniecieIndeksowTest, MierzyTylkoGdyDanePokazujaCiecie) {
+    const Przypadek& p = GetParam();
+    PrzesuniecieIndeksow indeksy;
+    indeksy.poCieciu(0.0627, 10.0);
+    indeksy.dopisano(0.0213);
+    indeksy.sprawdz(p.kolejka, p.gra, 10.0 + p.poCzasie);
+    EXPECT_NEAR(indeksy.wartosc(), p.przesuniecie, 1e-9);
+    if (!std::isnan(p.kolejka)) {
+        EXPECT_NEAR(indeksy.popraw(p.kolejka), p.kolejka - p.przesuniecie, 1e-9);
+    }
+}
+
+// 84 ms given, 20 ms played: 64 ms expected.
+INSTANTIATE_TEST_SUITE_P(, PrzesuniecieIndeksowTest,
+                         ::testing::Values(
+                             // Within the scatter of the sink's render cycle: taken as it is.
+                             Przypadek{"Zgodne", 0.02, 0.064 + 0.03, true, 0},
+                             Przypadek{"KrotszeWGranicach", 0.02, 0.064 - 0.04, true, 0},
+                             // PipeWire's read index behind by 0.3 s after a stall.
+                             Przypadek{"IndeksOdczytuWTyle", 0.02, 0.364, true, 0.3},
+                             Przypadek{"IndeksOdczytuWPrzod", 0.02, 0.004, true, -0.06},
+                             // Not playing: nothing to compare with.
+                             Przypadek{"NieGra", 0.02, 0.9, false, 0},
+                             Przypadek{"BrakDanych", 0.02, std::nan(""), true, 0},
+                             // The first figures of it playing came seconds later (a server
+                             // that stopped again, or plays in bursts): 0.667 s queued against
+                             // -0.4 s expected made every later queue read empty.
+                             Przypadek{"DaneZaPozno", 3.97, 0.667, true, 0},
+                             // It played past what it was given (ran dry since).
+                             Przypadek{"WyschlaOdCiecia", 0.2, 0.35, true, 0}),
+                         [](const auto& przypadek) { return std::string(przypadek.param.nazwa); });
+
+TEST(PrzesuniecieIndeksow, MierzyRazNaCiecieINowymCieciemOdNowa) {
+    PrzesuniecieIndeksow indeksy;
+    indeksy.poCieciu(0.0627, 10.0);
+    indeksy.sprawdz(0.0627 + 0.3, true, 10.0);
+    EXPECT_NEAR(indeksy.wartosc(), 0.3, 1e-9);
+    // Later figures are read with the offset, not measured again.
+    indeksy.sprawdz(0.0627, true, 10.1);
+    EXPECT_NEAR(indeksy.wartosc(), 0.3, 1e-9);
+    // A figure that comes too late for its cut leaves the offset as it was.
+    indeksy.poCieciu(0.0627, 20.0);
+    indeksy.sprawdz(1.0, true, 21.0);
+    EXPECT_NEAR(indeksy.wartosc(), 0.3, 1e-9);
+    // The next cut, whose figures fit, measures the indices right again.
+    indeksy.poCieciu(0.0627, 30.0);
+    indeksy.sprawdz(0.0627, true, 30.0);
+    EXPECT_EQ(indeksy.wartosc(), 0);
+}
+
+} // namespace
