@@ -10,12 +10,13 @@ namespace {
 
 // A cut leaves 62.7 ms queued at t = 10 s, 21.3 ms more are written, and
 // the server's first figures come `poCzasie` later: the queue its indices
-// show then, whether the stream plays, and the offset that follows.
+// show then, for how long the stream had been playing without a break, and
+// the offset that follows.
 struct Przypadek {
     const char* nazwa;
     double poCzasie;
     double kolejka;
-    bool gra;
+    double graOd;
     double przesuniecie;
 };
 
@@ -26,7 +27,7 @@ TEST_P(PrzesuniecieIndeksowTest, MierzyTylkoGdyDanePokazujaCiecie) {
     PrzesuniecieIndeksow indeksy;
     indeksy.poCieciu(0.0627, 10.0);
     indeksy.dopisano(0.0213);
-    indeksy.sprawdz(p.kolejka, p.gra, 10.0 + p.poCzasie);
+    indeksy.sprawdz(p.kolejka, p.graOd, 10.0 + p.poCzasie);
     EXPECT_NEAR(indeksy.wartosc(), p.przesuniecie, 1e-9);
     if (!std::isnan(p.kolejka)) {
         EXPECT_NEAR(indeksy.popraw(p.kolejka), p.kolejka - p.przesuniecie, 1e-9);
@@ -37,37 +38,42 @@ TEST_P(PrzesuniecieIndeksowTest, MierzyTylkoGdyDanePokazujaCiecie) {
 INSTANTIATE_TEST_SUITE_P(, PrzesuniecieIndeksowTest,
                          ::testing::Values(
                              // Within the scatter of the sink's render cycle: taken as it is.
-                             Przypadek{"Zgodne", 0.02, 0.064 + 0.03, true, 0},
-                             Przypadek{"KrotszeWGranicach", 0.02, 0.064 - 0.04, true, 0},
+                             Przypadek{"Zgodne", 0.02, 0.064 + 0.03, 5.0, 0},
+                             Przypadek{"KrotszeWGranicach", 0.02, 0.064 - 0.04, 5.0, 0},
                              // PipeWire's read index behind by 0.3 s after a stall.
-                             Przypadek{"IndeksOdczytuWTyle", 0.02, 0.364, true, 0.3},
-                             Przypadek{"IndeksOdczytuWPrzod", 0.02, 0.004, true, -0.06},
+                             Przypadek{"IndeksOdczytuWTyle", 0.02, 0.364, 5.0, 0.3},
+                             Przypadek{"IndeksOdczytuWPrzod", 0.02, 0.004, 0.03, -0.06},
                              // Not playing: nothing to compare with.
-                             Przypadek{"NieGra", 0.02, 0.9, false, 0},
-                             Przypadek{"BrakDanych", 0.02, std::nan(""), true, 0},
-                             // The first figures of it playing came seconds later (a server
-                             // that stopped again, or plays in bursts): 0.667 s queued against
-                             // -0.4 s expected made every later queue read empty.
-                             Przypadek{"DaneZaPozno", 3.97, 0.667, true, 0},
-                             // It played past what it was given (ran dry since).
-                             Przypadek{"WyschlaOdCiecia", 0.2, 0.35, true, 0}),
+                             Przypadek{"NieGra", 0.02, 0.9, 0, 0},
+                             Przypadek{"BrakDanych", 0.02, std::nan(""), 5.0, 0},
+                             // Cut while still prebuffering at the start, playing for 5 ms when
+                             // the figures came 80 ms later: all but those 5 ms are still queued.
+                             // (Taken as an offset, 0.146 s of it once, this made the equalized
+                             // sound's anchors 150 ms early.)
+                             Przypadek{"ZaczeloGracPoCieciu", 0.08, 0.079, 0.005, 0},
+                             // The first figures came seconds later (a server that stopped again,
+                             // or plays in bursts): 0.667 s queued against -0.4 s expected made
+                             // every later queue read empty.
+                             Przypadek{"DaneZaPozno", 3.97, 0.667, 10.0, 0},
+                             // Figures that say it played past what it was given.
+                             Przypadek{"WyschlaOdCiecia", 0.2, 0.35, 5.0, 0}),
                          [](const auto& przypadek) { return std::string(przypadek.param.nazwa); });
 
 TEST(PrzesuniecieIndeksow, MierzyRazNaCiecieINowymCieciemOdNowa) {
     PrzesuniecieIndeksow indeksy;
     indeksy.poCieciu(0.0627, 10.0);
-    indeksy.sprawdz(0.0627 + 0.3, true, 10.0);
+    indeksy.sprawdz(0.0627 + 0.3, 5.0, 10.0);
     EXPECT_NEAR(indeksy.wartosc(), 0.3, 1e-9);
     // Later figures are read with the offset, not measured again.
-    indeksy.sprawdz(0.0627, true, 10.1);
+    indeksy.sprawdz(0.0627, 5.0, 10.1);
     EXPECT_NEAR(indeksy.wartosc(), 0.3, 1e-9);
     // A figure that comes too late for its cut leaves the offset as it was.
     indeksy.poCieciu(0.0627, 20.0);
-    indeksy.sprawdz(1.0, true, 21.0);
+    indeksy.sprawdz(1.0, 5.0, 21.0);
     EXPECT_NEAR(indeksy.wartosc(), 0.3, 1e-9);
     // The next cut, whose figures fit, measures the indices right again.
     indeksy.poCieciu(0.0627, 30.0);
-    indeksy.sprawdz(0.0627, true, 30.0);
+    indeksy.sprawdz(0.0627, 5.0, 30.0);
     EXPECT_EQ(indeksy.wartosc(), 0);
 }
 

@@ -575,7 +575,13 @@ double Przechwytywanie::czasRenderu(double teraz) {
     // anchor alike). The queue alone is what the rate controller holds.
     const pa_timing_info* t = pa_stream_get_timing_info(odtwarzanie_);
     // The first figures after a cut measure how far the indices are off.
-    indeksy_.sprawdz(kolejkaIndeksow(t), t && t->playing, teraz);
+    // (The figures' play time, moved on by their age like the queue.)
+    const double graOd = t && t->playing
+                             ? static_cast<double>(t->since_underrun) /
+                                       static_cast<double>(kBajtyKlatki * czestotliwosc_) +
+                                   static_cast<double>(pa_timeval_age(&t->timestamp)) * 1e-6
+                             : 0;
+    indeksy_.sprawdz(kolejkaIndeksow(t), graOd, teraz);
     const double opoznienie = opoznienieOdtwarzania(t);
     if (opoznienie < 0) {
         // No figure (the server has not answered since a flush): nothing

@@ -10,21 +10,24 @@ void PrzesuniecieIndeksow::poCieciu(double sekundy, double teraz) {
     poCieciu_ = sekundy;
 }
 
-void PrzesuniecieIndeksow::sprawdz(double kolejka, bool gra, double teraz) {
+void PrzesuniecieIndeksow::sprawdz(double kolejka, double graOd, double teraz) {
     if (!czeka_) {
         return;
     }
     const double odCiecia = teraz - czasCiecia_;
     if (odCiecia > kWaznosc) {
-        // No figures of it playing came in time: it did not play on from
-        // the cut, and what it holds now is no measure.
+        // No figures came in time.
         czeka_ = false;
         return;
     }
-    if (!gra || std::isnan(kolejka)) {
+    if (std::isnan(kolejka)) {
         return;
     }
     czeka_ = false;
+    if (graOd < odCiecia) {
+        // Not playing, or it started or ran dry after the cut.
+        return;
+    }
     const double oczekiwana = poCieciu_ - odCiecia;
     if (oczekiwana <= 0) {
         // It played past all it was given: it ran dry since.

@@ -10,10 +10,12 @@
 // them would cut again. The difference is taken off each reading.
 //
 // Only figures that can show the cut are a measure: the stream played on
-// from it, within a moment of it. A stream that ran dry or stopped since
-// (a server that stalled again, or never ran steadily) says nothing about
-// the indices, and an offset taken from it would read every later queue as
-// empty, for good.
+// from it without a break, and they came within a moment of it. What a
+// stream that started (its prebuffer filled), ran dry or stopped after the
+// cut has played since is not known, and an offset taken from it is wrong
+// by as much: it read every later queue as empty for good (a server that
+// stalled again), or made the equalized sound's anchors 150 ms early (a cut
+// while the stream was still prebuffering).
 namespace platforma::pulse {
 
 class PrzesuniecieIndeksow {
@@ -30,9 +32,10 @@ public:
     void poCieciu(double sekundy, double teraz);
     // Sound added to the queue since (written or refilled).
     void dopisano(double sekundy) { poCieciu_ += sekundy; }
-    // The queue (s) the server's indices show at `teraz`, and whether the
-    // stream was playing then.
-    void sprawdz(double kolejka, bool gra, double teraz);
+    // The queue (s) the server's indices show at `teraz`, and for how long
+    // (s) the stream had been playing then without a break (0 when it was
+    // not); NaN when the figures are not usable yet.
+    void sprawdz(double kolejka, double graOd, double teraz);
     // The queue those indices show, corrected (0 or less: it ran dry).
     double popraw(double kolejka) const { return kolejka - przesuniecie_; }
     // The corrected figures read an empty queue where the server shows one
