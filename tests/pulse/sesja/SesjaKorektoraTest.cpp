@@ -418,14 +418,14 @@ Cisze cisze(const std::vector<float>& nagranie, double od) {
 // not played late. TANDORN_PROBY_PRZESTOJU sets the trials of each length
 // (two by default; ten for the notes).
 TEST_P(PrzestojKorektoraTest, DzwiekWracaOdRazuINaCzas) {
-    // After a SIGSTOP of the whole server PipeWire 0.3.65 now and then runs
-    // its own graph irregularly for the rest of its life: the private sink's
-    // monitor then delivers in bursts 0.15-0.35 s apart (the sound arrives
-    // late, before any client can touch it), or the default sink's monitor
-    // stays silent for seconds while the equalized stream plays on at its
-    // target. That was 4 of 11 runs here, as many failures of the server as
-    // of this case, so on PipeWire the server's stall runs on demand
-    // (TANDORN_PRZESTOJ_PIPEWIRE=1); the sound loop's stall always runs.
+    // After a SIGSTOP of the whole server PipeWire 0.3.65 now and then goes
+    // wrong for the rest of its life, upstream of the equalizer: the private
+    // sink's monitor delivers in bursts 0.15-0.35 s apart (the sound arrives
+    // late, before any client can touch it), or the player's stream no
+    // longer reaches the private sink, whose monitor carries silence (played
+    // on at its target). That was 4 of 11 runs here, so on PipeWire the
+    // server's stall runs on demand (TANDORN_PRZESTOJ_PIPEWIRE=1); the sound
+    // loop's stall always runs.
     if (GetParam() && serwer.pipeWire() &&
         !qEnvironmentVariableIsSet("TANDORN_PRZESTOJ_PIPEWIRE")) {
         GTEST_SKIP() << "the server's own stall on PipeWire runs with TANDORN_PRZESTOJ_PIPEWIRE=1";
