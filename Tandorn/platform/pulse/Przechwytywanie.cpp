@@ -575,13 +575,8 @@ double Przechwytywanie::czasRenderu(double teraz) {
     // anchor alike). The queue alone is what the rate controller holds.
     const pa_timing_info* t = pa_stream_get_timing_info(odtwarzanie_);
     // The first figures after a cut measure how far the indices are off.
-    // (The figures' play time, moved on by their age like the queue.)
-    const double graOd = t && t->playing
-                             ? static_cast<double>(t->since_underrun) /
-                                       static_cast<double>(kBajtyKlatki * czestotliwosc_) +
-                                   static_cast<double>(pa_timeval_age(&t->timestamp)) * 1e-6
-                             : 0;
-    indeksy_.sprawdz(kolejkaIndeksow(t), graOd, teraz);
+    const double zIndeksow = kolejkaIndeksow(t);
+    indeksy_.sprawdz(zIndeksow, czasGrania(t), teraz);
     const double opoznienie = opoznienieOdtwarzania(t);
     if (opoznienie < 0) {
         // No figure (the server has not answered since a flush): nothing
@@ -589,7 +584,7 @@ double Przechwytywanie::czasRenderu(double teraz) {
         return 0;
     }
     if (opoznienie == 0) {
-        if (indeksy_.wartosc() != 0 && t->playing && kolejkaIndeksow(t) > 0) {
+        if (indeksy_.wartosc() != 0 && t->playing && zIndeksow > 0) {
             // Empty only by the correction, while the server plays a queue:
             // the figures are taken as they are again.
             indeksy_.odrzuc();
@@ -681,6 +676,16 @@ double Przechwytywanie::kolejkaIndeksow(const pa_timing_info* t) const {
         kolejka -= static_cast<double>(pa_timeval_age(&t->timestamp)) * 1e-6;
     }
     return kolejka;
+}
+
+double Przechwytywanie::czasGrania(const pa_timing_info* t) const {
+    // Moved on by the figures' age, like the queue.
+    if (!t || !t->playing) {
+        return 0;
+    }
+    return static_cast<double>(t->since_underrun) /
+               static_cast<double>(kBajtyKlatki * czestotliwosc_) +
+           static_cast<double>(pa_timeval_age(&t->timestamp)) * 1e-6;
 }
 
 void Przechwytywanie::odswiezCzasy(double teraz) {

@@ -171,6 +171,9 @@ private:
     // The queue (s) between the server's write and read indices at `t`,
     // uncorrected; NaN when the figures are not usable.
     double kolejkaIndeksow(const pa_timing_info* t) const;
+    // How long (s) the stream has been playing without a break by now, from
+    // its figures `t`; 0 when it is not playing.
+    double czasGrania(const pa_timing_info* t) const;
     // The queue (s) the playback stream is held at, and past which the
     // excess is dropped at once.
     double celRoboczy() const;
