@@ -472,10 +472,7 @@ void Przechwytywanie::odbierz(pa_stream* s, bool zastepczy, bool wszystko) {
         // The stream's sound stopped coming for a while (the server or this
         // loop stalled): the first reading made after it decides the queue
         // anew (those answered from before it are off by the stall).
-        poPrzestoju_ = true;
-        przestoj_ = teraz;
-        koniecOkna_ = teraz + kOknoPoPrzestoju;
-        odswiezCzasy(teraz);
+        uznajPrzestoj(teraz);
     }
     if (!zastepczy) {
         ostatniOdbior_ = teraz;
@@ -592,6 +589,14 @@ double Przechwytywanie::czasRenderu(double teraz) {
         }
         // Played past what was written: the queue ran dry, and the stream
         // starts anew once its prebuffer is written.
+        if (kolejka_.load(std::memory_order_relaxed) > 0) {
+            // It had been playing: a hold-up too short to be taken for a
+            // stall (of the server, whose sink then caught up, or of this
+            // loop) played it out, and the sound held up meanwhile arrives
+            // on top of the new start. Kept, it would be played that late
+            // for minutes; it is dropped as a stall's backlog is.
+            uznajPrzestoj(teraz);
+        }
         kolejka_.store(0, std::memory_order_relaxed);
         skok_ = true;
         return 0;
@@ -686,6 +691,13 @@ double Przechwytywanie::czasGrania(const pa_timing_info* t) const {
     return static_cast<double>(t->since_underrun) /
                static_cast<double>(kBajtyKlatki * czestotliwosc_) +
            static_cast<double>(pa_timeval_age(&t->timestamp)) * 1e-6;
+}
+
+void Przechwytywanie::uznajPrzestoj(double teraz) {
+    poPrzestoju_ = true;
+    przestoj_ = teraz;
+    koniecOkna_ = teraz + kOknoPoPrzestoju;
+    odswiezCzasy(teraz);
 }
 
 void Przechwytywanie::odswiezCzasy(double teraz) {

@@ -178,6 +178,11 @@ private:
     // excess is dropped at once.
     double celRoboczy() const;
     double progNadmiaru() const;
+    // Loop's thread: the sound was held up until `teraz` (a stall, or a
+    // queue played dry): the next readings the server makes after it
+    // decide the queue anew, and for a while each one holds it close to
+    // its target.
+    void uznajPrzestoj(double teraz);
     // Loop's thread: asks the server for fresh timing figures.
     void odswiezCzasy(double teraz);
     // Loop's thread: cuts the playback queue to `cel` seconds with the next

@@ -415,8 +415,12 @@ Cisze cisze(const std::vector<float>& nagranie, double od) {
 // After a stall of 0.5, 2 and 5 s the filtered sound is continuous again on
 // the default sink within half a second of the resume, and two seconds after
 // it the queue is back at its target: what piled up meanwhile is dropped,
-// not played late. TANDORN_PROBY_PRZESTOJU sets the trials of each length
-// (two by default; ten for the notes).
+// not played late. So after a hold-up of 0.15 s, too short to be taken for
+// a stall, that still plays the queue dry (the server's sink catches up at
+// once; the output takes on while this loop is held): the sound held up
+// lands on the new start, and was played 50-90 ms late for minutes.
+// TANDORN_PROBY_PRZESTOJU sets the trials of each length (two by default;
+// ten for the notes).
 TEST_P(PrzestojKorektoraTest, DzwiekWracaOdRazuINaCzas) {
     // After a SIGSTOP of the whole server PipeWire 0.3.65 now and then goes
     // wrong for the rest of its life, upstream of the equalizer: the private
@@ -438,7 +442,7 @@ TEST_P(PrzestojKorektoraTest, DzwiekWracaOdRazuINaCzas) {
     QTest::qWait(3000);
     const int zmienna = qEnvironmentVariableIntValue("TANDORN_PROBY_PRZESTOJU");
     const int proby = zmienna > 0 ? zmienna : 2;
-    for (const double dlugosc : {0.5, 2.0, 5.0}) {
+    for (const double dlugosc : {0.15, 0.5, 2.0, 5.0}) {
         std::vector<double> ciagle;
         std::vector<double> nadmiary;
         int przerwy = 0;
