@@ -95,6 +95,10 @@ bool Nagrywarka::uruchom(const QString& zrodlo) {
 void Nagrywarka::naBlok(void* dane, const platforma::pulse::Blok& blok) {
     auto* n = static_cast<Nagrywarka*>(dane);
     std::lock_guard lock(n->m_);
+    if (n->ostatniBlok_ > 0) {
+        n->najdluzszaPrzerwa_ = std::max(n->najdluzszaPrzerwa_, blok.teraz - n->ostatniBlok_);
+    }
+    n->ostatniBlok_ = blok.teraz;
     n->czasy_.emplace_back(n->wszystkie_.size(), blok.czasWejscia);
     for (std::size_t i = 0; i < blok.klatki; ++i) {
         n->probki_.push_back(0.5f * (blok.wejscie[2 * i] + blok.wejscie[2 * i + 1]));
@@ -105,6 +109,11 @@ void Nagrywarka::naBlok(void* dane, const platforma::pulse::Blok& blok) {
 std::vector<float> Nagrywarka::zabierz() {
     std::lock_guard lock(m_);
     return std::exchange(probki_, {});
+}
+
+double Nagrywarka::najdluzszaPrzerwa() {
+    std::lock_guard lock(m_);
+    return std::exchange(najdluzszaPrzerwa_, 0.0);
 }
 
 std::vector<double> Nagrywarka::poczatki(float prog) {

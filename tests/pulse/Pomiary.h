@@ -40,6 +40,10 @@ public:
     // When the sound crossing `prog` after at least 0.1 s of quiet reached
     // the source (host seconds), for every such onset recorded so far.
     std::vector<double> poczatki(float prog);
+    // The longest time (s) between two deliveries of the source since the
+    // last call, which starts it again: the server (or the whole machine)
+    // delivered nothing for that long.
+    double najdluzszaPrzerwa();
 
 private:
     static void naBlok(void* dane, const platforma::pulse::Blok& blok);
@@ -50,6 +54,8 @@ private:
     // Every sample ever recorded, with the capture time of each block's first.
     std::vector<float> wszystkie_;
     std::vector<std::pair<std::size_t, double>> czasy_;
+    double ostatniBlok_ = 0;
+    double najdluzszaPrzerwa_ = 0;
 };
 
 // Every core busy while it lives: one spinning thread per core, at the

@@ -154,7 +154,11 @@ TEST_F(SesjaKorektoraTest, PrzejecieIOddanie) {
 // A whole session: on, a minute of music, off. The default sink plays the
 // filtered sound every block, with the boosted band 12 dB up, and on
 // PulseAudio without a gap. (On PipeWire, beside other busy tests, the
-// first seconds' short queue at times missed one 21 ms quantum.)
+// first seconds' short queue at times missed one 21 ms quantum.) A server
+// that stops for longer than the queue holds plays it dry whatever this
+// side does (its sink catches up at once): a 0.1 s hold-up of the machine
+// did so once in a minute. Its monitor then delivers nothing for as long,
+// which the recording sees; a gap of ours shows on it with no such pause.
 TEST_F(SesjaKorektoraTest, MinutaZKorektoremBezPrzerwIZeWzmocnieniem) {
     QList<double> db(11, 0.0);
     db[6] = 12; // the 1 kHz band (the preamp comes first)
@@ -167,7 +171,9 @@ TEST_F(SesjaKorektoraTest, MinutaZKorektoremBezPrzerwIZeWzmocnieniem) {
     const double poczatek = p->kolejka();
     // What the take-over queued past the target was dropped then.
     const auto pominietePrzedtem = p->pominieteBloki();
+    domyslne.najdluzszaPrzerwa();
     const auto sesja = domyslne.nagraj(59);
+    const double przerwaSerwera = domyslne.najdluzszaPrzerwa();
     const double koniec = p->kolejka();
     const auto pominiete = p->pominieteBloki() - pominietePrzedtem;
     ASSERT_TRUE(wylacz());
@@ -176,18 +182,25 @@ TEST_F(SesjaKorektoraTest, MinutaZKorektoremBezPrzerwIZeWzmocnieniem) {
     const double cisza = najdluzszaCisza(sesja, 48000);
     std::cout << "[ pomiar ] one minute with the equalizer: longest silence " << cisza * 1000
               << " ms; queue " << poczatek * 1000 << " ms after 1 s, " << koniec * 1000
-              << " ms after 60 s\n";
+              << " ms after 60 s; the default sink's monitor delivered nothing for at most "
+              << przerwaSerwera * 1000 << " ms\n";
     const double wzmocnienie = wzmocnienie1kHz(
         std::vector<float>(sesja.end() - std::min<std::size_t>(sesja.size(), 480000), sesja.end()));
     std::cout << "[ pomiar ] 950-1050 Hz: " << wzmocnienie << " dB against the source\n";
-    if (!serwer.pipeWire()) {
+    // Its monitor delivers every 10-30 ms when the server runs as it should.
+    const bool serwerStanal = przerwaSerwera > 0.06;
+    if (!serwer.pipeWire() && !serwerStanal) {
         EXPECT_LT(cisza, 0.010);
+    }
+    if (serwerStanal) {
+        EXPECT_LT(cisza, przerwaSerwera);
     }
     EXPECT_NEAR(wzmocnienie, 12.0, 0.5);
     // Every block was played: the queue was held, never cut. (On PipeWire,
     // beside other busy tests, a stall of the server now and then leaves a
-    // backlog that is dropped rather than played late.)
-    if (!serwer.pipeWire()) {
+    // backlog that is dropped rather than played late; so does a server
+    // that stopped and played the queue dry.)
+    if (!serwer.pipeWire() && !serwerStanal) {
         EXPECT_EQ(pominiete, 0u);
     }
 }
