@@ -8,15 +8,26 @@
 #include <QThreadPool>
 
 #include <memory>
+#include <optional>
 
 namespace platforma {
 
 void zdekodujWTle(QByteArray dane, PobieraczObrazow::Potem potem, const QObject* straznik) {
+    // The hold on the guard is taken here, while it is alive: by the time
+    // the picture is decoded it may be gone.
+    std::optional<QPointer<const QObject>> straz;
+    if (straznik) {
+        straz = QPointer<const QObject>(straznik);
+    }
     QThreadPool::globalInstance()->start(
-        [dane = std::move(dane), potem = std::move(potem), straznik]() mutable {
+        [dane = std::move(dane), potem = std::move(potem), straz = std::move(straz)]() mutable {
             std::optional<QImage> obraz = obrazZDanych(dane);
-            naGlownymWatku([obraz = std::move(obraz), potem = std::move(potem)] { potem(obraz); },
-                           straznik);
+            auto oddaj = [obraz = std::move(obraz), potem = std::move(potem)] { potem(obraz); };
+            if (straz) {
+                naGlownymWatku(std::move(oddaj), std::move(*straz));
+            } else {
+                naGlownymWatku(std::move(oddaj));
+            }
         });
 }
 

@@ -66,7 +66,8 @@ inline constexpr int limitAlokacjiOkladkiMB = 64;
 std::optional<QImage> obrazZDanych(const QByteArray& dane);
 
 // Decodes on a pool thread and hands the result to `potem` on the main
-// thread; dropped when `straznik` (when given) is gone by then.
+// thread; dropped when `straznik` (when given, alive at this call) is gone
+// by then.
 void zdekodujWTle(QByteArray dane, PobieraczObrazow::Potem potem,
                   const QObject* straznik = nullptr);
 

@@ -4,9 +4,13 @@
 #include "Tandorn/platform/PobieranieObrazow.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -50,6 +54,31 @@ TEST(DekodowanieOkladki, NieObrazNicNieDaje) {
     // A PNG header that promises a huge picture and then ends.
     QByteArray obciety = pngJednobitowy(5600, 5600).left(64);
     EXPECT_FALSE(platforma::obrazZDanych(obciety));
+}
+
+// A cover still being decoded when what it was for has gone (the players'
+// list, closed with the program): the picture is dropped, and the pool's
+// thread never reaches for the object that went. (It took hold of it only
+// once decoded, on the freed memory: a crash in the pool's thread.)
+TEST(DekodowanieOkladki, ObrazDlaTegoCoZniknelo) {
+    const QByteArray dane = pngJednobitowy(4000, 4000); // tens of ms to decode
+    for (const bool zostaje : {true, false}) {
+        SCOPED_TRACE(zostaje ? "guard kept" : "guard gone");
+        auto straznik = std::make_unique<QObject>();
+        std::optional<QSize> dotarl;
+        platforma::zdekodujWTle(
+            dane, [&](std::optional<QImage> obraz) { dotarl = obraz ? obraz->size() : QSize(); },
+            straznik.get());
+        if (!zostaje) {
+            straznik.reset();
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dotarl.has_value(), zostaje);
+        if (dotarl) {
+            EXPECT_EQ(*dotarl, QSize(1024, 1024));
+        }
+    }
 }
 
 } // namespace
