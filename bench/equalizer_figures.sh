@@ -1,7 +1,7 @@
 #!/bin/sh
 # Whole-process figures of the equalizer's sound path on a sound server of the
-# test's own (PulseAudio, then PipeWire): ten stalls of 0.5, 2 and 5 s of the
-# server and of the sound loop each, and a ten-minute session with the clocks
+# test's own (PulseAudio, then PipeWire): ten stalls of 0.15, 0.5, 2 and 5 s of
+# the server and of the sound loop each, and a ten-minute session with the clocks
 # together (the rate the default sink plays the source at, the controller's
 # rate and the queue against its target).
 # Run from the build folder: sh ../bench/equalizer_figures.sh
