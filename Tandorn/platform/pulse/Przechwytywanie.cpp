@@ -574,7 +574,7 @@ double Przechwytywanie::czasRenderu(double teraz) {
     // The first figures after a cut measure how far the indices are off.
     const double zIndeksow = kolejkaIndeksow(t);
     indeksy_.sprawdz(zIndeksow, czasGrania(t), teraz);
-    const double opoznienie = opoznienieOdtwarzania(t);
+    const double opoznienie = opoznienieOdtwarzania(zIndeksow, t);
     if (opoznienie < 0) {
         // No figure (the server has not answered since a flush): nothing
         // is known, and nothing is decided on an older reading.
@@ -653,15 +653,15 @@ double Przechwytywanie::progNadmiaru() const {
 }
 
 double Przechwytywanie::opoznienieOdtwarzania() const {
-    return opoznienieOdtwarzania(pa_stream_get_timing_info(odtwarzanie_));
+    const pa_timing_info* t = pa_stream_get_timing_info(odtwarzanie_);
+    return opoznienieOdtwarzania(kolejkaIndeksow(t), t);
 }
 
-double Przechwytywanie::opoznienieOdtwarzania(const pa_timing_info* t) const {
-    const double kolejka = kolejkaIndeksow(t);
-    if (std::isnan(kolejka)) {
+double Przechwytywanie::opoznienieOdtwarzania(double zIndeksow, const pa_timing_info* t) const {
+    if (std::isnan(zIndeksow)) {
         return -1;
     }
-    const double poprawiona = indeksy_.popraw(kolejka);
+    const double poprawiona = indeksy_.popraw(zIndeksow);
     return poprawiona > 0 ? poprawiona + static_cast<double>(t->sink_usec) * 1e-6 : 0;
 }
 

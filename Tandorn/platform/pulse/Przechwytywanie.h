@@ -166,8 +166,9 @@ private:
     // Loop's thread: the playback stream's whole latency (s), 0 when it ran
     // dry, negative when the server has given no figure since a flush.
     double opoznienieOdtwarzania() const;
-    // The same from the stream's timing figures already read.
-    double opoznienieOdtwarzania(const pa_timing_info* t) const;
+    // The same from the queue already read from the stream's figures `t`
+    // (kolejkaIndeksow()).
+    double opoznienieOdtwarzania(double zIndeksow, const pa_timing_info* t) const;
     // The queue (s) between the server's write and read indices at `t`,
     // uncorrected; NaN when the figures are not usable.
     double kolejkaIndeksow(const pa_timing_info* t) const;
