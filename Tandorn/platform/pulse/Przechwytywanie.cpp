@@ -153,12 +153,14 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     historia_.assign(2 * static_cast<std::size_t>(kHistoria * czestotliwosc_), 0.0f);
     zapisane_ = 0;
     poOdczycie_ = -1;
+    doPominiecia_ = 0;
     indeksy_ = PrzesuniecieIndeksow();
     ostatniOdbior_ = 0;
     przestoj_ = 0;
     poPrzestoju_ = false;
     koniecOkna_ = 0;
     ostatniSwiezy_ = 0;
+    odczytyPoPrzestoju_ = OdczytyPoPrzestoju();
     opoznienie_ = 0;
     kolejka_.store(0);
     pominiete_.store(0);
@@ -637,6 +639,18 @@ double Przechwytywanie::czasRenderu(double teraz) {
         dopelnij(cel - kolejka);
         return 0;
     }
+    if (poPrzestoju) {
+        odczytyPoPrzestoju_.dodaj(teraz, kolejka - cel);
+    }
+    // What the window's readings agree is left over is made up at once.
+    if (const double odchylka = odczytyPoPrzestoju_.rozstrzygnij(teraz); odchylka != 0) {
+        if (odchylka > 0) {
+            skroc(odchylka);
+        } else {
+            dopelnij(-odchylka);
+        }
+        return 0;
+    }
     // A block written after a refill reaches the sink that much later.
     return teraz + opoznienie + regulujTempo(teraz, kolejka);
 }
@@ -697,6 +711,7 @@ void Przechwytywanie::uznajPrzestoj(double teraz) {
     poPrzestoju_ = true;
     przestoj_ = teraz;
     koniecOkna_ = teraz + kOknoPoPrzestoju;
+    odczytyPoPrzestoju_.zacznij(teraz, koniecOkna_);
     odswiezCzasy(teraz);
 }
 
@@ -718,6 +733,19 @@ void Przechwytywanie::przytnij(double cel) {
     // has read already leaves a hole of silence as long as the overshoot,
     // which every further cut on the same figures deepens.
     poOdczycie_ = static_cast<int64_t>(std::max(0.0, cel) * czestotliwosc_);
+    doPominiecia_ = 0;
+    odczytyPoPrzestoju_.wyczysc();
+    kolejka_.store(0, std::memory_order_relaxed);
+    pominiete_.fetch_add(1, std::memory_order_relaxed);
+    skok_ = true;
+}
+
+void Przechwytywanie::skroc(double nadmiar) {
+    // Counted from what is written, not placed by the server's read
+    // position as a cut is: that moves a PipeWire period at a time, and the
+    // queue would be as far off again.
+    doPominiecia_ = static_cast<std::size_t>(nadmiar * czestotliwosc_);
+    odczytyPoPrzestoju_.wyczysc();
     kolejka_.store(0, std::memory_order_relaxed);
     pominiete_.fetch_add(1, std::memory_order_relaxed);
     skok_ = true;
@@ -731,6 +759,7 @@ double Przechwytywanie::dopelnij(double brak) {
         std::min({static_cast<std::size_t>(brak * czestotliwosc_), pojemnosc, zapisane_});
     std::size_t od = (zapisane_ - ile) % pojemnosc;
     const double dopelnione = static_cast<double>(ile) / czestotliwosc_;
+    odczytyPoPrzestoju_.wyczysc();
     while (ile > 0) {
         const std::size_t n = std::min(ile, pojemnosc - od);
         pa_stream_write(odtwarzanie_, historia_.data() + 2 * od, n * kBajtyKlatki, nullptr, 0,
@@ -744,6 +773,15 @@ double Przechwytywanie::dopelnij(double brak) {
 }
 
 void Przechwytywanie::zapisz(const float* dane, std::size_t klatki) {
+    if (doPominiecia_ > 0) {
+        const std::size_t pominiete = std::min(doPominiecia_, klatki);
+        doPominiecia_ -= pominiete;
+        dane += 2 * pominiete;
+        klatki -= pominiete;
+        if (klatki == 0) {
+            return;
+        }
+    }
     if (poOdczycie_ >= 0) {
         pa_stream_write(odtwarzanie_, dane, klatki * kBajtyKlatki, nullptr,
                         poOdczycie_ * static_cast<int64_t>(kBajtyKlatki), PA_SEEK_RELATIVE_ON_READ);

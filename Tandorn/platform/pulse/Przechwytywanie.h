@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tandorn/platform/pulse/OcenaKolejki.h"
+#include "Tandorn/platform/pulse/OdczytyPoPrzestoju.h"
 #include "Tandorn/platform/pulse/PetlaPulse.h"
 #include "Tandorn/platform/pulse/Przeprobkowanie.h"
 #include "Tandorn/platform/pulse/PrzesuniecieIndeksow.h"
@@ -189,6 +190,9 @@ private:
     // Loop's thread: cuts the playback queue to `cel` seconds with the next
     // write, dropping its newest sound.
     void przytnij(double cel);
+    // Loop's thread: shortens the playback queue by `nadmiar` seconds, leaving
+    // that much of the sound written next out.
+    void skroc(double nadmiar);
     // Loop's thread: lengthens the playback queue by `brak` seconds of the
     // newest sound written (at most what was written); gives the seconds.
     double dopelnij(double brak);
@@ -242,6 +246,8 @@ private:
     // Frames after the server's read position the next write goes at; -1:
     // after the last write.
     int64_t poOdczycie_ = -1;
+    // Frames of the sound to be written next that are left out (skroc()).
+    std::size_t doPominiecia_ = 0;
     // How far the server's indices are off the queue, measured at the cuts.
     PrzesuniecieIndeksow indeksy_;
     double ostatniOdbior_ = 0; // when the main record stream last delivered
@@ -254,6 +260,8 @@ private:
     // when the server made the last reading that was decided on.
     double koniecOkna_ = 0;
     pa_usec_t ostatniSwiezy_ = 0;
+    // The fresh readings of that window, for what is left of the departure.
+    OdczytyPoPrzestoju odczytyPoPrzestoju_;
     std::atomic<double> kolejka_{0};
     std::atomic<double> cel_{-1};
     std::atomic<double> celBiezacy_{0};

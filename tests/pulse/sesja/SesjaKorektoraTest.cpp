@@ -503,13 +503,16 @@ TEST_P(PrzestojKorektoraTest, DzwiekWracaOdRazuINaCzas) {
             // and again for a second and more: three to nine breaks.
             EXPECT_LE(c.poCzasie, 2);
             // Back at its target: for two seconds after a stall the queue is
-            // cut or refilled at once when 30 ms off it, and the reading
-            // itself moves by about half a PipeWire quantum with the sink's
-            // render cycle. (Only an excess past 100 ms was dropped after
-            // the first reading: the backlog arriving later stayed, up to
-            // 100 ms, played late for minutes.)
-            EXPECT_LT(nadmiary.back(), 0.03 + 0.01);
-            EXPECT_GT(nadmiary.back(), -0.03 - 0.01);
+            // cut or refilled at once when a reading is 30 ms off it, and
+            // what the window's readings agree is left after a second is
+            // made up then; the reading itself moves by a few ms with the
+            // sink's render cycle on PulseAudio. (Only an excess past 100 ms
+            // was dropped after the first reading: the backlog arriving
+            // later stayed, up to 100 ms, played late for minutes. Then a
+            // PipeWire period, 21 ms, was left over now and then, which the
+            // rate controller took a minute at its largest correction to
+            // work off.)
+            EXPECT_LT(std::fabs(nadmiary.back()), 0.01);
         }
         std::sort(ciagle.begin(), ciagle.end());
         std::sort(nadmiary.begin(), nadmiary.end());
