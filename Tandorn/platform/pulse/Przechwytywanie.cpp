@@ -747,7 +747,6 @@ void Przechwytywanie::skroc(double nadmiar) {
     doPominiecia_ = static_cast<std::size_t>(nadmiar * czestotliwosc_);
     odczytyPoPrzestoju_.wyczysc();
     kolejka_.store(0, std::memory_order_relaxed);
-    pominiete_.fetch_add(1, std::memory_order_relaxed);
     skok_ = true;
 }
 

@@ -137,7 +137,10 @@ public:
     // How often since the start sound was dropped to bring the queue back to
     // its target: the playback queue or the record stream's backlog had run
     // far past it (a stall of the server or of this loop, an output that
-    // stopped taking sound).
+    // stopped taking sound). The few milliseconds made up after a stall
+    // once the window's readings agree on them (skroc()), like a refill, do
+    // not count: they are the fine end of the stall's handling, not a queue
+    // that ran away.
     uint64_t pominieteBloki() const { return pominiete_.load(std::memory_order_relaxed); }
 
 private:
