@@ -65,7 +65,9 @@ TEST(Watki, CallbackAtFullSpeedWhileTheMainThreadAnalyses) {
                 czekajNaBloki(s, 16);
             }
         }
-        czekajNaBloki(s, 1); // one block after the last clock move
+        // The first block counted may have read the clock before the last
+        // move and been held before counting; the second began after it.
+        czekajNaBloki(s, 2);
         EXPECT_TRUE(s.silnik.slychac());
         s.silnik.zatrzymaj();
     }
