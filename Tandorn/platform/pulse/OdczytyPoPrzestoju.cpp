@@ -1,5 +1,7 @@
 #include "Tandorn/platform/pulse/OdczytyPoPrzestoju.h"
 
+#include "Tandorn/platform/pulse/Mediana.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,13 +36,8 @@ double OdczytyPoPrzestoju::rozstrzygnij(double teraz) {
     }
     czeka_ = false;
     auto odczyty = odczyty_;
-    const auto srodek = odczyty.begin() + static_cast<std::ptrdiff_t>(n / 2);
-    std::nth_element(odczyty.begin(), srodek, odczyty.begin() + static_cast<std::ptrdiff_t>(n));
-    double mediana = *srodek;
-    if (n % 2 == 0) {
-        mediana = (mediana + *std::max_element(odczyty.begin(), srodek)) / 2;
-    }
-    return std::fabs(mediana) > kDokladnosc ? mediana : 0;
+    const double m = mediana(std::span<double>(odczyty.data(), n));
+    return std::fabs(m) > kDokladnosc ? m : 0;
 }
 
 } // namespace platforma::pulse

@@ -145,6 +145,7 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
     regulator_ = RegulatorTempa(czestotliwosc_, static_cast<double>(kKlatkiPrzedStartem) /
                                                     static_cast<double>(czestotliwosc_));
     ocenaKolejki_ = OcenaKolejki();
+    typowaPozycja_ = TypowaPozycja();
     przeprobkowanie_.wyczysc();
     przeprobkowanie_.ustawKrok(1.0);
     ostatniPomiar_ = 0;
@@ -604,7 +605,7 @@ double Przechwytywanie::czasRenderu(double teraz) {
         return 0;
     }
     const double odbiornik = t ? static_cast<double>(t->sink_usec) * 1e-6 : 0;
-    const double kolejka = ocenaKolejki_.ocen(teraz, opoznienie, odbiornik);
+    double kolejka = ocenaKolejki_.ocen(teraz, opoznienie, odbiornik);
     // The whole delay, the sink's part included, is what a queue refilled
     // at once must hold to play on as it did.
     opoznienie_ = opoznienie_ > 0 ? opoznienie_ + 0.01 * (opoznienie - opoznienie_) : opoznienie;
@@ -616,6 +617,9 @@ double Przechwytywanie::czasRenderu(double teraz) {
         kolejka_.store(kolejka, std::memory_order_relaxed);
         return 0;
     }
+    // Read against where the last figures typically put the stream, not
+    // against this one figure.
+    kolejka += poprawkaPozycji(t);
     // The first reliable reading after a stall, and in the window after it
     // each one the server has made since the last (between them the
     // figures are the same one moved on, and a decision on it is made once).
@@ -707,8 +711,20 @@ double Przechwytywanie::czasGrania(const pa_timing_info* t) const {
            static_cast<double>(pa_timeval_age(&t->timestamp)) * 1e-6;
 }
 
+double Przechwytywanie::poprawkaPozycji(const pa_timing_info* t) {
+    if (!t || !t->playing) {
+        return 0;
+    }
+    const double pozycja =
+        static_cast<double>(t->read_index) / static_cast<double>(kBajtyKlatki * czestotliwosc_) -
+        static_cast<double>(t->sink_usec) * 1e-6 -
+        static_cast<double>(pa_timeval_load(&t->timestamp)) * 1e-6;
+    return typowaPozycja_.poprawka(pa_timeval_load(&t->timestamp), pozycja);
+}
+
 void Przechwytywanie::uznajPrzestoj(double teraz) {
     poPrzestoju_ = true;
+    typowaPozycja_.wyczysc();
     przestoj_ = teraz;
     koniecOkna_ = teraz + kOknoPoPrzestoju;
     odczytyPoPrzestoju_.zacznij(teraz, koniecOkna_);

@@ -6,6 +6,7 @@
 #include "Tandorn/platform/pulse/Przeprobkowanie.h"
 #include "Tandorn/platform/pulse/PrzesuniecieIndeksow.h"
 #include "Tandorn/platform/pulse/RegulatorTempa.h"
+#include "Tandorn/platform/pulse/TypowaPozycja.h"
 
 #include <pulse/stream.h>
 
@@ -179,6 +180,10 @@ private:
     // How long (s) the stream has been playing without a break by now, from
     // its figures `t`; 0 when it is not playing.
     double czasGrania(const pa_timing_info* t) const;
+    // Loop's thread: what to add to the queue read from the figures `t` to
+    // read it against the typical position of the last figures (0 when the
+    // stream is not playing).
+    double poprawkaPozycji(const pa_timing_info* t);
     // The queue (s) the playback stream is held at, and past which the
     // excess is dropped at once.
     double celRoboczy() const;
@@ -238,6 +243,7 @@ private:
     // Loop's thread only (and uruchom, before the streams exist).
     RegulatorTempa regulator_{48000};
     OcenaKolejki ocenaKolejki_;
+    TypowaPozycja typowaPozycja_;
     Przeprobkowanie przeprobkowanie_;
     double ostatniPomiar_ = 0;
     double ostatniaAktualizacja_ = 0;
