@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -47,26 +48,32 @@ TEST(TypowaPozycjaTest, FiguryKwantObokCzytaneTamGdzieTypowe) {
     }
     TypowaPozycja typowa;
     const auto przeczytane = czytaj(typowa, pozycje);
-    for (std::size_t i = TypowaPozycja::kNajmniej - 1; i < przeczytane.size(); ++i) {
+    for (std::size_t i = TypowaPozycja::kFigur - 1; i < przeczytane.size(); ++i) {
         EXPECT_NEAR(przeczytane[i], typowe[i], 0.0003) << i;
     }
 }
 
+// After a restart (a stall, a cut) the first figures put the stream 11-14 ms
+// from where it then plays on: they are taken as they are, and once the set
+// is full they are too few to move the median.
 TEST(TypowaPozycjaTest, PierwszeFiguryIFiguraCzytanaWieleRazy) {
     TypowaPozycja typowa;
-    // Fewer than the fewest: taken as they are.
-    blisko(czytaj(typowa, {0.0, kKwant, 0.0, kKwant}), {0, kKwant, 0, kKwant});
-    czytaj(typowa, {0.0, 0.0, 0.0}, 2'000'000);
+    std::vector<double> pozycje = {0.011, 0.012, 0.014};
+    pozycje.resize(TypowaPozycja::kFigur + 5, 0.0);
+    pozycje[TypowaPozycja::kFigur + 2] = kKwant;
+    std::vector<double> oczekiwane = pozycje;
+    std::fill(oczekiwane.begin() + TypowaPozycja::kFigur - 1, oczekiwane.end(), 0.0);
+    blisko(czytaj(typowa, pozycje), oczekiwane);
     // One odd figure read by many blocks counts once: it stays odd.
     for (int i = 0; i < 50; ++i) {
-        EXPECT_DOUBLE_EQ(typowa.poprawka(3'000'000, kKwant), kKwant);
+        EXPECT_DOUBLE_EQ(typowa.poprawka(9'000'000, kKwant), kKwant);
     }
-    EXPECT_DOUBLE_EQ(typowa.poprawka(3'100'000, 0.0), 0.0);
+    EXPECT_DOUBLE_EQ(typowa.poprawka(9'100'000, 0.0), 0.0);
 }
 
 // The position really moves (the server skipped ahead a little): taken once
-// most of the figures show it. A move past kNajdalej at once. After a
-// restart (a stall), the figures are taken as they come.
+// most of the figures show it. A move past kNajdalej at once, and the figures
+// after it as they are until the set is full again; so after a restart.
 TEST(TypowaPozycjaTest, PrawdziweRuchy) {
     TypowaPozycja typowa;
     std::vector<double> pozycje(30, 0.0);
@@ -76,11 +83,12 @@ TEST(TypowaPozycjaTest, PrawdziweRuchy) {
     EXPECT_NEAR(po[30 + TypowaPozycja::kFigur / 2], 0.008, 1e-12);
     EXPECT_NEAR(po.back(), 0.008, 1e-12);
 
-    const auto skok =
-        czytaj(typowa, {0.2, 0.2, 0.2 + kKwant, 0.2, 0.2, 0.2, 0.2 + kKwant}, 9'000'000);
-    blisko(skok, {0.2, 0.2, 0.2 + kKwant, 0.2, 0.2, 0.2, 0.2});
+    std::vector<double> daleko(TypowaPozycja::kFigur + 1, 0.2);
+    daleko[2] = daleko.back() = 0.2 + kKwant;
+    std::vector<double> oczekiwane = daleko;
+    oczekiwane.back() = 0.2;
+    blisko(czytaj(typowa, daleko, 20'000'000), oczekiwane);
 
     typowa.wyczysc();
-    const auto poPrzestoju = czytaj(typowa, {0.03, 0.03, 0.03, 0.03, 0.03}, 20'000'000);
-    blisko(poPrzestoju, std::vector<double>(5, 0.03));
+    blisko(czytaj(typowa, {0.03, 0.03 + kKwant, 0.03}, 30'000'000), {0.03, 0.03 + kKwant, 0.03});
 }

@@ -751,6 +751,7 @@ void Przechwytywanie::przytnij(double cel) {
     poOdczycie_ = static_cast<int64_t>(std::max(0.0, cel) * czestotliwosc_);
     doPominiecia_ = 0;
     odczytyPoPrzestoju_.wyczysc();
+    typowaPozycja_.wyczysc();
     kolejka_.store(0, std::memory_order_relaxed);
     pominiete_.fetch_add(1, std::memory_order_relaxed);
     skok_ = true;

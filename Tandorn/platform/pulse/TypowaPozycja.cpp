@@ -2,7 +2,6 @@
 
 #include "Tandorn/platform/pulse/Mediana.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace platforma::pulse {
@@ -14,12 +13,11 @@ double TypowaPozycja::poprawka(std::uint64_t zrobiona, double pozycja) {
     ostatnia_ = zrobiona;
     pozycje_[ile_ % kFigur] = pozycja;
     ++ile_;
-    const std::size_t n = std::min(ile_, kFigur);
-    if (n < kNajmniej) {
+    if (ile_ < kFigur) {
         return poprawka_ = 0;
     }
     auto pozycje = pozycje_;
-    const double odTypowej = pozycja - mediana(std::span<double>(pozycje.data(), n));
+    const double odTypowej = pozycja - mediana(pozycje);
     if (std::fabs(odTypowej) > kNajdalej) {
         // A real move: the figures start again from this one.
         pozycje_[0] = pozycja;

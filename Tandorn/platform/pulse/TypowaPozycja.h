@@ -20,10 +20,11 @@ namespace platforma::pulse {
 class TypowaPozycja {
 public:
     // Figures the median is taken over (a tenth of a second apart: a real
-    // move of the position counts about a second later), and the fewest it
-    // is taken over at all.
+    // move of the position counts about a second later). Only a full set
+    // counts: after a stall or a cut PipeWire's first few figures put the
+    // stream 10-15 ms from where it then plays on, and the median of the
+    // first handful is one of them.
     static constexpr std::size_t kFigur = 21;
-    static constexpr std::size_t kNajmniej = 5;
     // A figure further than this (s) from the typical position (two PipeWire
     // quanta and more) is no odd figure but a real move, which the stall and
     // index handling deal with: it is taken as it is, and the figures so far
@@ -34,10 +35,10 @@ public:
     // once, however many readings are made from it) puts the position at
     // `pozycja` (s, less the time it was made). Gives what (s) to add to the
     // queue read from it: this figure's position less the typical one. 0
-    // until kNajmniej figures have come since the last restart.
+    // until kFigur figures have come since the last restart.
     double poprawka(std::uint64_t zrobiona, double pozycja);
-    // The position moved at once (a stall, a cut, a new stream): the figures
-    // so far count no more.
+    // The position moved at once (a stall, a cut at the read position): the
+    // figures so far count no more.
     void wyczysc();
 
 private:
