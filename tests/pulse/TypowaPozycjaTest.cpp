@@ -14,7 +14,7 @@ constexpr double kKwant = 1024 / 48000.0; // a PipeWire quantum
 
 // Figures a tenth of a second apart (their timestamps, µs), each putting the
 // position where `pozycje` says; gives the position each is read at (its
-// own plus the correction).
+// own less the correction).
 std::vector<double> czytaj(TypowaPozycja& typowa, const std::vector<double>& pozycje,
                            std::uint64_t od = 1'000'000) {
     std::vector<double> przeczytane;
@@ -35,8 +35,8 @@ void blisko(const std::vector<double>& przeczytane, const std::vector<double>& o
 } // namespace
 
 // A third of the figures a quantum ahead and some behind, while the clocks
-// drift 200 ppm apart: every figure from the fifth on is read at the
-// typical position, which follows the drift within a second's worth of it.
+// drift 200 ppm apart: every figure from the first full set on is read at
+// the typical position, which follows the drift within a second's worth of it.
 TEST(TypowaPozycjaTest, FiguryKwantObokCzytaneTamGdzieTypowe) {
     constexpr double kDryf = 0.0002;
     std::vector<double> pozycje;

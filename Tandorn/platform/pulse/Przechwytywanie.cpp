@@ -715,11 +715,11 @@ double Przechwytywanie::poprawkaPozycji(const pa_timing_info* t) {
     if (!t || !t->playing) {
         return 0;
     }
+    const pa_usec_t zrobiona = pa_timeval_load(&t->timestamp);
     const double pozycja =
         static_cast<double>(t->read_index) / static_cast<double>(kBajtyKlatki * czestotliwosc_) -
-        static_cast<double>(t->sink_usec) * 1e-6 -
-        static_cast<double>(pa_timeval_load(&t->timestamp)) * 1e-6;
-    return typowaPozycja_.poprawka(pa_timeval_load(&t->timestamp), pozycja);
+        static_cast<double>(t->sink_usec) * 1e-6 - static_cast<double>(zrobiona) * 1e-6;
+    return typowaPozycja_.poprawka(zrobiona, pozycja);
 }
 
 void Przechwytywanie::uznajPrzestoj(double teraz) {
