@@ -77,4 +77,26 @@ TEST(PrzesuniecieIndeksow, MierzyRazNaCiecieINowymCieciemOdNowa) {
     EXPECT_EQ(indeksy.wartosc(), 0);
 }
 
+// Between a cut and the server's first figures after it, the write index is
+// unusable (NaN figures), and the queue is what the cut left as counted here:
+// the equalizer's hand-back, asked right after its last block was cut, once
+// read no queue at all and gave the players' streams back at once, to play
+// together with the filtered copy still queued.
+TEST(PrzesuniecieIndeksow, KolejkaPoCieciuDoPierwszychDanych) {
+    PrzesuniecieIndeksow indeksy;
+    EXPECT_TRUE(std::isnan(indeksy.poCieciu(10.0)));
+    indeksy.poCieciu(0.0627, 10.0);
+    indeksy.dopisano(0.0213);
+    EXPECT_NEAR(indeksy.poCieciu(10.0), 0.084, 1e-9);
+    EXPECT_NEAR(indeksy.poCieciu(10.03), 0.054, 1e-9);
+    // Figures not usable yet: still counted here.
+    indeksy.sprawdz(std::nan(""), 5.0, 10.03);
+    EXPECT_NEAR(indeksy.poCieciu(10.05), 0.034, 1e-9);
+    // Too long after the cut for the count to hold.
+    EXPECT_TRUE(std::isnan(indeksy.poCieciu(10.0 + PrzesuniecieIndeksow::kWaznosc + 0.01)));
+    // Once the server's figures came, they are what is read.
+    indeksy.sprawdz(0.034, 5.0, 10.05);
+    EXPECT_TRUE(std::isnan(indeksy.poCieciu(10.06)));
+}
+
 } // namespace

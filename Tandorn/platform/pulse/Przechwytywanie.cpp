@@ -400,7 +400,18 @@ double Przechwytywanie::doKoncaOdtwarzania() const {
     if (!odtwarzanie_ || pa_stream_get_state(odtwarzanie_) != PA_STREAM_READY) {
         return -1;
     }
-    return opoznienieOdtwarzania();
+    const pa_timing_info* t = pa_stream_get_timing_info(odtwarzanie_);
+    const double zIndeksow = kolejkaIndeksow(t);
+    if (std::isnan(zIndeksow) && t) {
+        // A cut's write is not in the server's figures yet: a last block
+        // that took the queue over its bound (oproznij() writes one) is cut
+        // just before this is asked. What the cut left is counted here.
+        const double poCieciu = indeksy_.poCieciu(sekundyTeraz());
+        if (!std::isnan(poCieciu)) {
+            return std::max(0.0, poCieciu) + static_cast<double>(t->sink_usec) * 1e-6;
+        }
+    }
+    return opoznienieOdtwarzania(zIndeksow, t);
 }
 
 uint32_t Przechwytywanie::indeksNagrywania() const {

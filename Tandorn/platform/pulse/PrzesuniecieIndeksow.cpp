@@ -10,6 +10,13 @@ void PrzesuniecieIndeksow::poCieciu(double sekundy, double teraz) {
     poCieciu_ = sekundy;
 }
 
+double PrzesuniecieIndeksow::poCieciu(double teraz) const {
+    if (!czeka_ || teraz - czasCiecia_ > kWaznosc) {
+        return std::nan("");
+    }
+    return poCieciu_ - (teraz - czasCiecia_);
+}
+
 void PrzesuniecieIndeksow::sprawdz(double kolejka, double graOd, double teraz) {
     if (!czeka_) {
         return;

@@ -36,6 +36,12 @@ public:
     // (s) the stream had been playing then without a break (0 when it was
     // not); NaN when the figures are not usable yet.
     void sprawdz(double kolejka, double graOd, double teraz);
+    // The queue (s) at `teraz` as counted here since the last cut (what it
+    // left plus what was written since, less the time since), while that
+    // cut's figures are still awaited; NaN otherwise. The server's write
+    // index is unusable from a cut's write until its next timing update, and
+    // this is all that is known of the queue meanwhile.
+    double poCieciu(double teraz) const;
     // The queue those indices show, corrected (0 or less: it ran dry).
     double popraw(double kolejka) const { return kolejka - przesuniecie_; }
     // The corrected figures read an empty queue where the server shows one
