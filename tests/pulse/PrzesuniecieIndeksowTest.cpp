@@ -84,19 +84,19 @@ TEST(PrzesuniecieIndeksow, MierzyRazNaCiecieINowymCieciemOdNowa) {
 // together with the filtered copy still queued.
 TEST(PrzesuniecieIndeksow, KolejkaPoCieciuDoPierwszychDanych) {
     PrzesuniecieIndeksow indeksy;
-    EXPECT_TRUE(std::isnan(indeksy.poCieciu(10.0)));
+    EXPECT_TRUE(std::isnan(indeksy.kolejkaPoCieciu(10.0)));
     indeksy.poCieciu(0.0627, 10.0);
     indeksy.dopisano(0.0213);
-    EXPECT_NEAR(indeksy.poCieciu(10.0), 0.084, 1e-9);
-    EXPECT_NEAR(indeksy.poCieciu(10.03), 0.054, 1e-9);
+    EXPECT_NEAR(indeksy.kolejkaPoCieciu(10.0), 0.084, 1e-9);
+    EXPECT_NEAR(indeksy.kolejkaPoCieciu(10.03), 0.054, 1e-9);
     // Figures not usable yet: still counted here.
     indeksy.sprawdz(std::nan(""), 5.0, 10.03);
-    EXPECT_NEAR(indeksy.poCieciu(10.05), 0.034, 1e-9);
+    EXPECT_NEAR(indeksy.kolejkaPoCieciu(10.05), 0.034, 1e-9);
     // Too long after the cut for the count to hold.
-    EXPECT_TRUE(std::isnan(indeksy.poCieciu(10.0 + PrzesuniecieIndeksow::kWaznosc + 0.01)));
+    EXPECT_TRUE(std::isnan(indeksy.kolejkaPoCieciu(10.0 + PrzesuniecieIndeksow::kWaznosc + 0.01)));
     // Once the server's figures came, they are what is read.
     indeksy.sprawdz(0.034, 5.0, 10.05);
-    EXPECT_TRUE(std::isnan(indeksy.poCieciu(10.06)));
+    EXPECT_TRUE(std::isnan(indeksy.kolejkaPoCieciu(10.06)));
 }
 
 } // namespace

@@ -406,7 +406,7 @@ double Przechwytywanie::doKoncaOdtwarzania() const {
         // A cut's write is not in the server's figures yet: a last block
         // that took the queue over its bound (oproznij() writes one) is cut
         // just before this is asked. What the cut left is counted here.
-        const double poCieciu = indeksy_.poCieciu(sekundyTeraz());
+        const double poCieciu = indeksy_.kolejkaPoCieciu(sekundyTeraz());
         if (!std::isnan(poCieciu)) {
             return std::max(0.0, poCieciu) + static_cast<double>(t->sink_usec) * 1e-6;
         }

@@ -10,7 +10,7 @@ void PrzesuniecieIndeksow::poCieciu(double sekundy, double teraz) {
     poCieciu_ = sekundy;
 }
 
-double PrzesuniecieIndeksow::poCieciu(double teraz) const {
+double PrzesuniecieIndeksow::kolejkaPoCieciu(double teraz) const {
     if (!czeka_ || teraz - czasCiecia_ > kWaznosc) {
         return std::nan("");
     }
@@ -21,8 +21,8 @@ void PrzesuniecieIndeksow::sprawdz(double kolejka, double graOd, double teraz) {
     if (!czeka_) {
         return;
     }
-    const double odCiecia = teraz - czasCiecia_;
-    if (odCiecia > kWaznosc) {
+    const double oczekiwana = kolejkaPoCieciu(teraz);
+    if (std::isnan(oczekiwana)) {
         // No figures came in time.
         czeka_ = false;
         return;
@@ -31,11 +31,10 @@ void PrzesuniecieIndeksow::sprawdz(double kolejka, double graOd, double teraz) {
         return;
     }
     czeka_ = false;
-    if (graOd < odCiecia) {
+    if (graOd < teraz - czasCiecia_) {
         // Not playing, or it started or ran dry after the cut.
         return;
     }
-    const double oczekiwana = poCieciu_ - odCiecia;
     if (oczekiwana <= 0) {
         // It played past all it was given: it ran dry since.
         return;

@@ -41,7 +41,7 @@ public:
     // cut's figures are still awaited; NaN otherwise. The server's write
     // index is unusable from a cut's write until its next timing update, and
     // this is all that is known of the queue meanwhile.
-    double poCieciu(double teraz) const;
+    double kolejkaPoCieciu(double teraz) const;
     // The queue those indices show, corrected (0 or less: it ran dry).
     double popraw(double kolejka) const { return kolejka - przesuniecie_; }
     // The corrected figures read an empty queue where the server shows one
