@@ -18,6 +18,8 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <sstream>
+#include <string>
 
 using namespace platforma;
 using namespace platforma::pulse;
@@ -277,6 +279,24 @@ struct SledzeniePoczatkow {
     }
 };
 
+// For a failure: both lists of onsets (ms from the window's start), and the
+// longest time the reference recording got nothing.
+std::string opisPoczatkow(const std::vector<double>& silnika, Nagrywarka& odniesienie,
+                          double start) {
+    std::ostringstream o;
+    o << "onsets seen by the engine (ms):";
+    for (const double t : silnika) {
+        o << ' ' << std::lround((t - start) * 1000);
+    }
+    o << "\nat the default sink's monitor (ms):";
+    for (const double m : odniesienie.poczatki(0.2f)) {
+        o << ' ' << std::lround((m - start) * 1000);
+    }
+    o << "\nlongest gap in the monitor's recording: "
+      << std::lround(odniesienie.najdluzszaPrzerwa() * 1000) << " ms";
+    return o.str();
+}
+
 } // namespace
 
 // A click reaches the levels at the moment it reaches the default sink's
@@ -304,19 +324,30 @@ TEST_F(SilnikPulseTest, KlikTrafiaDoPoziomowGdyDocieraDoOdbiornikaWObuTrybach) {
         const double start = sekundyMonotoniczneSystemu();
         QElapsedTimer zegar;
         zegar.start();
-        while (zegar.elapsed() < 6000) {
-            sledzenie.sledz(*silnik, 0.2f);
-            QTest::qWait(5);
-        }
-        std::vector<double> roznice;
-        for (const double t : sledzenie.czasy) {
-            for (const double m : domyslne.poczatki(0.2f)) {
-                if (m > start - 0.5 && std::fabs(t - m) < 0.25) {
-                    roznice.push_back(t - m);
+        const auto porownaj = [&] {
+            std::vector<double> r;
+            for (const double t : sledzenie.czasy) {
+                for (const double m : domyslne.poczatki(0.2f)) {
+                    if (m > start - 0.5 && std::fabs(t - m) < 0.25) {
+                        r.push_back(t - m);
+                    }
                 }
             }
+            return r;
+        };
+        // Twelve clicks in six seconds. The clicks a stall of the whole
+        // machine spans (a second or two on a busy shared host) are lost to
+        // the sink and the levels alike: the window then goes on, up to
+        // twelve seconds, until eight have been compared.
+        std::vector<double> roznice;
+        while (zegar.elapsed() < 6000 || (roznice.size() < 8 && zegar.elapsed() < 12000)) {
+            sledzenie.sledz(*silnik, 0.2f);
+            QTest::qWait(5);
+            if (zegar.elapsed() >= 6000) {
+                roznice = porownaj();
+            }
         }
-        ASSERT_GE(roznice.size(), 8u) << "onsets seen by the engine: " << sledzenie.czasy.size();
+        ASSERT_GE(roznice.size(), 8u) << opisPoczatkow(sledzenie.czasy, domyslne, start);
         std::vector<double> bezwzgledne;
         for (const double d : roznice) {
             bezwzgledne.push_back(std::fabs(d));
