@@ -280,7 +280,9 @@ struct SledzeniePoczatkow {
 };
 
 // For a failure: both lists of onsets (ms from the window's start), and the
-// longest time the reference recording got nothing.
+// longest time the reference recording got nothing. A stall loses the
+// clicks it spans to both lists alike; the equalizer's playback going wrong
+// shows as clicks at the monitor off the half-second beat.
 std::string opisPoczatkow(const std::vector<double>& silnika, Nagrywarka& odniesienie,
                           double start) {
     std::ostringstream o;
@@ -324,27 +326,16 @@ TEST_F(SilnikPulseTest, KlikTrafiaDoPoziomowGdyDocieraDoOdbiornikaWObuTrybach) {
         const double start = sekundyMonotoniczneSystemu();
         QElapsedTimer zegar;
         zegar.start();
-        const auto porownaj = [&] {
-            std::vector<double> r;
-            for (const double t : sledzenie.czasy) {
-                for (const double m : domyslne.poczatki(0.2f)) {
-                    if (m > start - 0.5 && std::fabs(t - m) < 0.25) {
-                        r.push_back(t - m);
-                    }
-                }
-            }
-            return r;
-        };
-        // Twelve clicks in six seconds. The clicks a stall of the whole
-        // machine spans (a second or two on a busy shared host) are lost to
-        // the sink and the levels alike: the window then goes on, up to
-        // twelve seconds, until eight have been compared.
-        std::vector<double> roznice;
-        while (zegar.elapsed() < 6000 || (roznice.size() < 8 && zegar.elapsed() < 12000)) {
+        while (zegar.elapsed() < 6000) {
             sledzenie.sledz(*silnik, 0.2f);
             QTest::qWait(5);
-            if (zegar.elapsed() >= 6000) {
-                roznice = porownaj();
+        }
+        std::vector<double> roznice;
+        for (const double t : sledzenie.czasy) {
+            for (const double m : domyslne.poczatki(0.2f)) {
+                if (m > start - 0.5 && std::fabs(t - m) < 0.25) {
+                    roznice.push_back(t - m);
+                }
             }
         }
         ASSERT_GE(roznice.size(), 8u) << opisPoczatkow(sledzenie.czasy, domyslne, start);
