@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <pulse/error.h>
+#include <pulse/introspect.h>
 
 using namespace platforma::pulse;
 
@@ -93,4 +94,44 @@ TEST(PetlaPulse, ZdarzeniaPrzychodzaNaWatekGlowny) {
     serwer.zabij();
     EXPECT_TRUE(QTest::qWaitFor([&] { return utracone; }, 3000));
     EXPECT_FALSE(petla.gotowe());
+}
+
+namespace {
+
+void naOdpowiedz(pa_context*, int, void* petla) {
+    static_cast<PetlaPulse*>(petla)->obudz();
+}
+
+} // namespace
+
+// The record streams' connection ending alone (the server dropped that
+// client) ends the whole connection, as the server going away does: the
+// capture rebuilds on a new one rather than fail every start on a dead one.
+TEST(PetlaPulse, UtrataPolaczeniaNagrywaniaToUtrataCalego) {
+    SerwerDzwiekuTestowy serwer;
+    QString powod;
+    ASSERT_TRUE(serwer.uruchom(&powod)) << powod.toStdString();
+    PetlaPulse petla;
+    ASSERT_EQ(petla.polacz(), 0);
+    bool utracone = false;
+    petla.ustawNaUtrate([&] { utracone = true; });
+    uint32_t klient = PA_INVALID_INDEX;
+    {
+        PetlaPulse::Blokada b(petla);
+        ASSERT_NE(petla.kontekstNagrywania(), nullptr);
+        klient = pa_context_get_index(petla.kontekstNagrywania());
+        ASSERT_NE(klient, pa_context_get_index(petla.kontekst()));
+    }
+    PetlaPulse kontrola;
+    ASSERT_EQ(kontrola.polacz(), 0);
+    {
+        PetlaPulse::Blokada b(kontrola);
+        ASSERT_TRUE(kontrola.wykonaj([&](pa_context* c) {
+            return pa_context_kill_client(c, klient, naOdpowiedz, &kontrola);
+        }));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return utracone; }, 3000));
+    EXPECT_FALSE(petla.gotowe());
+    ASSERT_EQ(petla.polacz(), 0);
+    EXPECT_TRUE(petla.gotowe());
 }

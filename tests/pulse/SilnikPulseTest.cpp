@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -356,6 +357,45 @@ TEST_F(SilnikPulseTest, KlikTrafiaDoPoziomowGdyDocieraDoOdbiornikaWObuTrybach) {
         EXPECT_LT(std::fabs(mediana(roznice)), 0.025);
         silnik->zatrzymaj();
     }
+}
+
+// A volume dragged on the desktop sends the engine's connection an event
+// for every step: the filtered copy plays on without a break meanwhile.
+// (PipeWire's pulse server holds back a client's recorded sound for a
+// period of the graph whenever another message to that client waits to be
+// sent; with the record streams on the same connection as everything else,
+// the copy ran dry and was cut again and again.)
+TEST_F(SilnikPulseTest, KorektorGraBezPrzerwGdyZmieniaSieGlosnosc) {
+    GraczTestowy gracz(serwer, QStringLiteral("spotify"), 1000, 0.3);
+    ASSERT_TRUE(gracz.czekajNaStrumien());
+    ASSERT_FALSE(wlaczKorektor(gracz.pid()).isEmpty());
+    const Przechwytywanie* przechwyt = sprzet.przechwytywanie(silnik->rdzen().agregatID);
+    ASSERT_NE(przechwyt, nullptr);
+    Nagrywarka domyslne;
+    ASSERT_TRUE(domyslne.uruchom(QStringLiteral("proba.monitor")));
+    // Past the start (PipeWire may underrun the new stream once), and past
+    // the silence a new recording may begin with.
+    QTest::qWait(1000);
+    domyslne.nagraj(0.5);
+    const auto pominiete = przechwyt->pominieteBloki();
+    QElapsedTimer zegar;
+    zegar.start();
+    for (int krok = 0; zegar.elapsed() < 3000; ++krok) {
+        {
+            PetlaPulse::Blokada b(kontrola);
+            pa_cvolume glosnosc;
+            pa_cvolume_set(&glosnosc, 2, krok % 2 ? PA_VOLUME_NORM : PA_VOLUME_NORM * 9 / 10);
+            kontrola.wyslij([&](pa_context* c) {
+                return pa_context_set_sink_volume_by_name(c, "proba", &glosnosc, nullptr, nullptr);
+            });
+        }
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
+    const auto nagranie = domyslne.zabierz();
+    ASSERT_GT(nagranie.size(), 48000u * 2);
+    EXPECT_LT(najdluzszaCisza(nagranie, 48000), 0.005);
+    EXPECT_EQ(przechwyt->pominieteBloki(), pominiete);
 }
 
 namespace {

@@ -30,6 +30,17 @@ bool kontekstMartwy(pa_context* c) {
     return s == PA_CONTEXT_FAILED || s == PA_CONTEXT_TERMINATED;
 }
 
+void zamknij(pa_context*& c) {
+    if (!c) {
+        return;
+    }
+    pa_context_set_state_callback(c, nullptr, nullptr);
+    pa_context_set_subscribe_callback(c, nullptr, nullptr);
+    pa_context_disconnect(c);
+    pa_context_unref(c);
+    c = nullptr;
+}
+
 // What the copy of the server's state takes in, always.
 constexpr auto kMaskaObrazu = static_cast<pa_subscription_mask_t>(
     PA_SUBSCRIPTION_MASK_SINK | PA_SUBSCRIPTION_MASK_SINK_INPUT | PA_SUBSCRIPTION_MASK_SERVER);
@@ -69,11 +80,8 @@ void PetlaPulse::zakoncz() {
             pa_stream_unref(s);
         }
         wygasajace_.clear();
-        pa_context_set_state_callback(kontekst_, nullptr, nullptr);
-        pa_context_set_subscribe_callback(kontekst_, nullptr, nullptr);
-        pa_context_disconnect(kontekst_);
-        pa_context_unref(kontekst_);
-        kontekst_ = nullptr;
+        zamknij(kontekstNagrywania_);
+        zamknij(kontekst_);
         usunZadania();
         gotowe_ = false;
         obraz_ = ObrazSerwera{};
@@ -102,21 +110,13 @@ int PetlaPulse::polacz(double limitSekund) {
     Blokada b(*this);
     podejrzane_ = false;
     pingWToku_ = false;
-    pa_proplist* wlasciwosci = pa_proplist_new();
-    pa_proplist_sets(wlasciwosci, PA_PROP_APPLICATION_NAME, "Tandorn");
-    pa_proplist_sets(wlasciwosci, PA_PROP_APPLICATION_ID, "app.tandorn");
-    kontekst_ =
-        pa_context_new_with_proplist(pa_threaded_mainloop_get_api(petla_), "Tandorn", wlasciwosci);
-    pa_proplist_free(wlasciwosci);
+    kontekst_ = nowyKontekst();
     if (!kontekst_) {
         blad_ = PA_ERR_INTERNAL;
         return blad_;
     }
-    pa_context_set_state_callback(kontekst_, &PetlaPulse::naStan, this);
     pa_context_set_subscribe_callback(kontekst_, &PetlaPulse::naSubskrypcje, this);
-    // A visualiser must not start a sound server of its own: an absent
-    // server is a failed start that the caller retries later.
-    if (pa_context_connect(kontekst_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+    if (!polaczKontekst(kontekst_)) {
         blad_ = pa_context_errno(kontekst_);
     } else {
         ktosCzeka_ = true;
@@ -131,17 +131,36 @@ int PetlaPulse::polacz(double limitSekund) {
             return blad_;
         }
         blad_ = pa_context_errno(kontekst_);
+        if (blad_ == 0 && kontekstNagrywania_) {
+            blad_ = pa_context_errno(kontekstNagrywania_);
+        }
         if (blad_ == 0) {
             blad_ = PA_ERR_CONNECTIONREFUSED;
         }
     }
-    pa_context_set_state_callback(kontekst_, nullptr, nullptr);
-    pa_context_set_subscribe_callback(kontekst_, nullptr, nullptr);
-    pa_context_disconnect(kontekst_);
-    pa_context_unref(kontekst_);
-    kontekst_ = nullptr;
+    zamknij(kontekstNagrywania_);
+    zamknij(kontekst_);
     usunZadania();
     return blad_;
+}
+
+pa_context* PetlaPulse::nowyKontekst() {
+    pa_proplist* wlasciwosci = pa_proplist_new();
+    pa_proplist_sets(wlasciwosci, PA_PROP_APPLICATION_NAME, "Tandorn");
+    pa_proplist_sets(wlasciwosci, PA_PROP_APPLICATION_ID, "app.tandorn");
+    pa_context* c =
+        pa_context_new_with_proplist(pa_threaded_mainloop_get_api(petla_), "Tandorn", wlasciwosci);
+    pa_proplist_free(wlasciwosci);
+    if (c) {
+        pa_context_set_state_callback(c, &PetlaPulse::naStan, this);
+    }
+    return c;
+}
+
+bool PetlaPulse::polaczKontekst(pa_context* c) {
+    // A visualiser must not start a sound server of its own: an absent
+    // server is a failed start that the caller retries later.
+    return pa_context_connect(c, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0;
 }
 
 bool PetlaPulse::gotowe() const {
@@ -149,7 +168,8 @@ bool PetlaPulse::gotowe() const {
         return false;
     }
     Blokada b(*this);
-    return kontekst_ && pa_context_get_state(kontekst_) == PA_CONTEXT_READY;
+    return kontekst_ && pa_context_get_state(kontekst_) == PA_CONTEXT_READY &&
+           kontekstNagrywania_ && pa_context_get_state(kontekstNagrywania_) == PA_CONTEXT_READY;
 }
 
 int PetlaPulse::ostatniBlad() const {
@@ -270,11 +290,21 @@ void PetlaPulse::naGlownym(std::function<void()> praca) const {
 
 void PetlaPulse::naStan(pa_context* c, void* self) {
     auto* p = static_cast<PetlaPulse*>(self);
-    if (c != p->kontekst_) {
+    if (c != p->kontekst_ && c != p->kontekstNagrywania_) {
         return;
     }
     p->obudz();
     const auto stan = pa_context_get_state(c);
+    if (c == p->kontekstNagrywania_) {
+        if (stan == PA_CONTEXT_READY) {
+            p->krokStartu();
+        } else if (kontekstMartwy(c) && p->kontekst_) {
+            // Of no use alone: the connection ends as a whole, and the
+            // main one's end reports it.
+            pa_context_disconnect(p->kontekst_);
+        }
+        return;
+    }
     if (stan == PA_CONTEXT_READY) {
         p->poGotowosci();
     } else if (kontekstMartwy(c) && p->gotowe_) {
@@ -291,7 +321,8 @@ void PetlaPulse::poGotowosci() {
     // Subscribe first: no change between the reads below and the first
     // event goes unseen. Every answer wakes the waiting start.
     obraz_ = ObrazSerwera{};
-    krokiStartu_ = 4;
+    // Four answers, and the record streams' connection ready.
+    krokiStartu_ = 5;
     const auto maska = static_cast<pa_subscription_mask_t>(maska_ | kMaskaObrazu);
     int wyslane = 0;
     wyslane += wyslij([&](pa_context* c) {
@@ -306,9 +337,15 @@ void PetlaPulse::poGotowosci() {
         wyslij([&](pa_context* c) { return pa_context_get_sink_info_list(c, naOdbiornik, sinki); });
     wyslane += wyslij(
         [&](pa_context* c) { return pa_context_get_sink_input_info_list(c, naWejscie, wejscia); });
-    if (wyslane != 4) {
-        // The context fails right after; the waiting start sees it.
+    zamknij(kontekstNagrywania_);
+    kontekstNagrywania_ = nowyKontekst();
+    if (wyslane != 4 || !kontekstNagrywania_ || !polaczKontekst(kontekstNagrywania_)) {
+        // The context fails right after (or is ended here); the waiting
+        // start sees it.
         krokiStartu_ = -1;
+        if (wyslane == 4) {
+            pa_context_disconnect(kontekst_);
+        }
     }
 }
 

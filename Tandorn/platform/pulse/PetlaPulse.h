@@ -21,6 +21,16 @@
 // thread wait for the server at most a bound and turn a time-out into a
 // failure; server events are handed to the Qt main thread.
 //
+// The record streams have a second context of their own, made with the
+// first, ready with it and ended with it. PipeWire's pulse server (0.3.65)
+// holds back a client's recorded sound, for a whole period of the graph,
+// whenever any other message to that client waits to be sent: a playback
+// stream's request for more, a timing reply, an event. The equalized
+// sound's playback stream asks for more every period of its own sink, and
+// when that sink's period happens to end just before the private sink's,
+// the recorded sound came in bursts for the stream's whole life, played
+// out as underruns and cut backlogs.
+//
 // The connection keeps a copy of the server's sinks, playback streams and
 // default sink (ObrazSerwera) current from the server's change events, so
 // that what the main thread reads often needs no round trip.
@@ -57,6 +67,8 @@ public:
     uint64_t pokolenie() const { return pokolenie_.load(std::memory_order_acquire); }
 
     pa_context* kontekst() const { return kontekst_; }
+    // The connection of the record streams, apart from everything else.
+    pa_context* kontekstNagrywania() const { return kontekstNagrywania_; }
     pa_threaded_mainloop* petla() const { return petla_; }
 
     // Holds the loop's lock for a scope (main thread; not inside callbacks).
@@ -149,6 +161,9 @@ private:
     template <typename Info, typename Mapa>
     static void naElement(pa_context* c, const Info* i, int eol, void* zadanie,
                           Mapa ObrazSerwera::*mapa);
+    // A context of this connection, its state reported to naStan.
+    pa_context* nowyKontekst();
+    static bool polaczKontekst(pa_context* c);
     // Loop's thread, under the lock.
     void poGotowosci();
     void krokStartu();
@@ -165,6 +180,7 @@ private:
 
     pa_threaded_mainloop* petla_ = nullptr;
     pa_context* kontekst_ = nullptr;
+    pa_context* kontekstNagrywania_ = nullptr;
     bool watekDziala_ = false;
     std::atomic<bool> gotowe_{false};
     std::atomic<bool> podejrzane_{false};

@@ -126,7 +126,7 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
                              const QString& odbiornik, FunkcjaBloku funkcja, void* dane,
                              const QString& zastepstwo) {
     zatrzymaj();
-    if (!petla_.kontekst()) {
+    if (!petla_.kontekst() || !petla_.kontekstNagrywania()) {
         return PA_ERR_BADSTATE;
     }
     if (petla_.podejrzane()) {
@@ -247,7 +247,7 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
 }
 
 int Przechwytywanie::nagrywaj(pa_stream*& s) {
-    pa_context* c = petla_.kontekst();
+    pa_context* c = petla_.kontekstNagrywania();
     const bool glowny = &s == &nagrywanie_;
     const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, czestotliwosc_, 2};
     pa_channel_map mapa;
@@ -271,7 +271,7 @@ void Przechwytywanie::sprawdzStart() {
     // again once the graph has settled, within the start's bound.
     for (pa_stream** s : {&nagrywanie_, &zastepstwo_}) {
         if (*s && strumienMartwy(*s) && ponowienia_ > 0 &&
-            pa_context_errno(petla_.kontekst()) == PA_ERR_IO) {
+            pa_context_errno(petla_.kontekstNagrywania()) == PA_ERR_IO) {
             --ponowienia_;
             odlacz(*s);
             if (!ponowienie_) {
@@ -284,9 +284,12 @@ void Przechwytywanie::sprawdzStart() {
         return;
     }
     const auto wszystkie = {nagrywanie_, odtwarzanie_, zastepstwo_};
-    if (std::any_of(wszystkie.begin(), wszystkie.end(),
-                    [](pa_stream* s) { return s && strumienMartwy(s); })) {
-        const int blad = pa_context_errno(petla_.kontekst());
+    const auto martwy = std::find_if(wszystkie.begin(), wszystkie.end(),
+                                     [](pa_stream* s) { return s && strumienMartwy(s); });
+    if (martwy != wszystkie.end()) {
+        // (A failed stream no longer knows its context.)
+        const int blad = pa_context_errno(*martwy == odtwarzanie_ ? petla_.kontekst()
+                                                                  : petla_.kontekstNagrywania());
         zakonczStart(blad != 0 ? blad : PA_ERR_NOENTITY);
         return;
     }
