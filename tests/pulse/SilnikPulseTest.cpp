@@ -359,6 +359,22 @@ TEST_F(SilnikPulseTest, KlikTrafiaDoPoziomowGdyDocieraDoOdbiornikaWObuTrybach) {
     }
 }
 
+// The filtered copy starts playing only once its prebuffer is queued, on
+// both servers: PipeWire's pulse server starts a stream as soon as it holds
+// one period of its sink, and with that period alone queued a block that
+// came a few ms late found it empty (a period of silence in about one start
+// in eight, and the queue read 21 ms instead of 42 until then).
+TEST_F(SilnikPulseTest, KorektorZaczynaGracZCalymBuforem) {
+    GraczTestowy gracz(serwer, QStringLiteral("spotify"), 1000, 0.3);
+    ASSERT_TRUE(gracz.czekajNaStrumien());
+    ASSERT_FALSE(wlaczKorektor(gracz.pid()).isEmpty());
+    const Przechwytywanie* przechwyt = sprzet.przechwytywanie(silnik->rdzen().agregatID);
+    ASSERT_NE(przechwyt, nullptr);
+    QTest::qWait(1000);
+    // Four 512-frame fragments at 48 kHz, less a reading's jitter.
+    EXPECT_GT(przechwyt->kolejka(), 0.035);
+}
+
 // A volume dragged on the desktop sends the engine's connection an event
 // for every step: the filtered copy plays on without a break meanwhile.
 // (PipeWire's pulse server holds back a client's recorded sound for a

@@ -199,7 +199,11 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
         // A short target keeps the equalized sound close to the picture; the
         // start waits for four fragments so that jitter does not underrun it.
         // (A queue of its own size, without latency adjustment, left the
-        // stream unplayed now and then on PulseAudio 16.)
+        // stream unplayed now and then on PulseAudio 16.) PipeWire's pulse
+        // server starts a stream as soon as it holds one period of its sink,
+        // whatever the prebuffer: a block that came a few ms late then found
+        // it empty (a period of silence in about one start in eight). There the
+        // stream starts corked and plays once the prebuffer is written.
         pa_buffer_attr bufor{};
         bufor.maxlength = UINT32_MAX;
         bufor.tlength = kKlatkiCelu * kBajtyKlatki;
@@ -223,9 +227,10 @@ int Przechwytywanie::uruchom(const QString& zrodlo, uint32_t czestotliwosc,
         // The interpolated time may go back: after a stall (of the server or
         // of this loop) it has run ahead of what was played, and held
         // monotonic it would stay there, the latency reading 0 for good.
+        korek_ = petla_.obraz().pipeWire;
         const auto flagi = static_cast<pa_stream_flags_t>(
             PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE |
-            PA_STREAM_DONT_MOVE | PA_STREAM_NOT_MONOTONIC);
+            PA_STREAM_DONT_MOVE | PA_STREAM_NOT_MONOTONIC | (korek_ ? PA_STREAM_START_CORKED : 0));
         if (pa_stream_connect_playback(odtwarzanie_, odbiornik.toUtf8().constData(), &bufor, flagi,
                                        nullptr, nullptr) < 0) {
             blad = pa_context_errno(c);
@@ -363,6 +368,7 @@ void Przechwytywanie::zatrzymaj() {
     zdejmijLimitStartu();
     odlacz(nagrywanie_);
     odlacz(zastepstwo_);
+    odkorkuj();
     if (odtwarzanie_ && pa_stream_get_state(odtwarzanie_) == PA_STREAM_READY) {
         // The playback stream plays out what it holds and closes itself
         // then: the streams given back to the sink meanwhile start while it
@@ -390,6 +396,18 @@ void Przechwytywanie::oproznij() {
     if (nagrywanie_ && przejete_.load(std::memory_order_acquire) &&
         pa_stream_get_state(nagrywanie_) == PA_STREAM_READY) {
         odbierz(nagrywanie_, false, true);
+    }
+    // What is queued plays out, however short of the prebuffer.
+    odkorkuj();
+}
+
+void Przechwytywanie::odkorkuj() {
+    if (!std::exchange(korek_, false) || !odtwarzanie_ ||
+        pa_stream_get_state(odtwarzanie_) != PA_STREAM_READY) {
+        return;
+    }
+    if (pa_operation* op = pa_stream_cork(odtwarzanie_, 0, nullptr, nullptr)) {
+        pa_operation_unref(op);
     }
 }
 
@@ -831,6 +849,9 @@ void Przechwytywanie::zapisz(const float* dane, std::size_t klatki) {
         std::copy(z, z + 2 * n, historia_.data() + 2 * od);
         zapisane_ += n;
         zostalo -= n;
+    }
+    if (korek_ && zapisane_ >= kKlatkiPrzedStartem) {
+        odkorkuj();
     }
 }
 

@@ -206,6 +206,8 @@ private:
     double dopelnij(double brak);
     // Loop's thread: writes to the playback stream, keeping a copy.
     void zapisz(const float* dane, std::size_t klatki);
+    // Under the lock: a playback stream still corked for its prebuffer plays.
+    void odkorkuj();
 
     PetlaPulse& petla_;
     std::shared_ptr<Przechwytywanie*> uchwyt_ = std::make_shared<Przechwytywanie*>(this);
@@ -264,6 +266,7 @@ private:
     double przestoj_ = 0;      // when that was seen
     double opoznienie_ = 0;    // the stream's whole latency, smoothed over a hundred blocks
     double przyznane_ = 0;     // the queue (s) the server granted the playback stream
+    bool korek_ = false;       // the playback stream waits corked for its prebuffer
     int64_t dodaneDoCelu_ = 0; // frames its tlength was asked above the default
     // Until when the queue is held close to its target after a stall, and
     // when the server made the last reading that was decided on.
