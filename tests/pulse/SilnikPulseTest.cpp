@@ -359,12 +359,18 @@ TEST_F(SilnikPulseTest, KlikTrafiaDoPoziomowGdyDocieraDoOdbiornikaWObuTrybach) {
     }
 }
 
-// The filtered copy starts playing only once its prebuffer is queued, on
-// both servers: PipeWire's pulse server starts a stream as soon as it holds
-// one period of its sink, and with that period alone queued a block that
-// came a few ms late found it empty (a period of silence in about one start
-// in eight, and the queue read 21 ms instead of 42 until then).
+// The filtered copy starts playing only once its prebuffer is queued.
+// PipeWire's pulse server starts a stream as soon as it holds one period of
+// its sink, and with that period alone queued a block that came a few ms
+// late found it empty (a period of silence in about one start in eight, and
+// the queue read 21 ms instead of 42 until then). PulseAudio waits for the
+// prebuffer itself; there the take-over's backlog is then cut back to the
+// whole delay, of which the sink holds a part, and the queue alone reads
+// 30 ms and more.
 TEST_F(SilnikPulseTest, KorektorZaczynaGracZCalymBuforem) {
+    if (!serwer.pipeWire()) {
+        GTEST_SKIP() << "PulseAudio waits for a stream's prebuffer itself";
+    }
     GraczTestowy gracz(serwer, QStringLiteral("spotify"), 1000, 0.3);
     ASSERT_TRUE(gracz.czekajNaStrumien());
     ASSERT_FALSE(wlaczKorektor(gracz.pid()).isEmpty());
