@@ -395,8 +395,8 @@ TEST_F(SilnikPulseTest, KorektorGraBezPrzerwGdyZmieniaSieGlosnosc) {
     ASSERT_NE(przechwyt, nullptr);
     Nagrywarka domyslne;
     ASSERT_TRUE(domyslne.uruchom(QStringLiteral("proba.monitor")));
-    // Past the start (PipeWire may underrun the new stream once), and past
-    // the silence a new recording may begin with.
+    // Past the start and the take-over, and past the silence a new
+    // recording may begin with.
     QTest::qWait(1000);
     domyslne.nagraj(0.5);
     const auto pominiete = przechwyt->pominieteBloki();
