@@ -11,13 +11,15 @@ PulseAudio, mpv playing), measures in turn, each round:
   Tandorn playing with its widget (b) in the "wave" and the "bars" style, the tray
   showing the icon; (c) the same plus the tray wave; (d) plus the equalizer.
 Prints each process's CPU, the X server's and the compositor's (% of one core,
-from /proc) and the ratios to the plain animation of the same round.
+from /proc) and the ratios to the plain animation of the same round; over
+several rounds, each state's median ratio and its range.
 TANDORN_PROGRAM_B, when set, names a second Tandorn measured in the same rounds
 (an A/B of two builds on the same desktop).
 """
 
 import json
 import os
+import statistics
 import sys
 import time
 
@@ -130,6 +132,19 @@ def main():
         print("%-5d %-26s %7.2f %7.2f %7.2f   %5.2fx %5.2fx" % (
             runda, opis, w["own"], w["X"], w["comp"], w["own"] / a["own"],
             (w["X"] + w["comp"]) / (a["X"] + a["comp"])))
+    if rundy > 1:
+        # One start of the equalizer state may cost several times another
+        # (the machine's charge for the sound thread's wake-ups varies from
+        # start to start): the median over the rounds is the figure to
+        # compare, the range shows the spread.
+        print("median over %d rounds (range)" % rundy)
+        for opis in dict.fromkeys(o for _, o, w, a in wiersze if w is not a):
+            wlasny = sorted(w["own"] / a["own"] for _, o, w, a in wiersze if o == opis)
+            obcy = sorted((w["X"] + w["comp"]) / (a["X"] + a["comp"])
+                          for _, o, w, a in wiersze if o == opis)
+            print("      %-26s %5.2fx (%.2f-%.2f)   X+c %5.2fx (%.2f-%.2f)" % (
+                opis, statistics.median(wlasny), wlasny[0], wlasny[-1],
+                statistics.median(obcy), obcy[0], obcy[-1]))
 
 
 if __name__ == "__main__":
