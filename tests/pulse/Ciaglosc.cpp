@@ -44,6 +44,13 @@ long modulo(long a) {
     return ((a % kOkres) + kOkres) % kOkres;
 }
 
+// A distance along the period, known only up to whole periods: the one
+// nearest to none.
+long najblizej(long a) {
+    const long m = modulo(a);
+    return m > kOkres / 2 ? m - kOkres : m;
+}
+
 // The place in the period; near the expected one first (the recording
 // mostly just goes on), else everywhere.
 std::optional<long> znajdz(const float* okno, std::optional<long> oczekiwane) {
@@ -126,10 +133,7 @@ Ciaglosc ciagloscSzumu(const std::vector<float>& nagranie) {
         ++c.okna;
         if (oczekiwane) {
             // How far the source moved on, against how far the recording did.
-            long skok = modulo(*p - *oczekiwane);
-            if (skok > kOkres / 2) {
-                skok -= kOkres;
-            }
+            const long skok = najblizej(*p - *oczekiwane);
             if (std::labs(skok) > 4 || ciszaOd > 0 || niejasneOd > 0) {
                 Przerwa b;
                 b.gdzie = static_cast<double>(gdziePoprzednie + kOkno) / kFs;
@@ -141,7 +145,11 @@ Ciaglosc ciagloscSzumu(const std::vector<float>& nagranie) {
                     zera = std::max(zera, run);
                 }
                 b.cisza = static_cast<double>(zera) / kFs;
-                b.pominiete = static_cast<double>(skok) / kFs + b.cisza;
+                // Of the skips a whole period apart, the one nearest to none:
+                // a source that paused goes on where it stopped. (Taken from
+                // the source's move alone, a silence longer than half the
+                // period read as a period skipped.)
+                b.pominiete = static_cast<double>(najblizej(skok + static_cast<long>(zera))) / kFs;
                 b.niejasne = static_cast<double>(niejasneOd) / kFs;
                 c.przerwy.push_back(b);
             } else {
