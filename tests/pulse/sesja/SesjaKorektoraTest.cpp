@@ -138,8 +138,15 @@ TEST_F(SesjaKorektoraTest, PrzejecieIOddanie) {
     wypisz("take-over", przejecie);
     wypisz("hand-back", oddanie);
     // The filtered copy cannot start before the path through the private
-    // sink has delivered it: about its latency is silent, never more.
-    EXPECT_LT(przejecie.najdluzszaCisza, 0.1);
+    // sink has delivered it: about its latency is silent, never more. On
+    // PipeWire that path runs in the server's quanta of 21.3 ms: the copy
+    // plays once its prebuffer is queued, 64-85 ms after the move, and the
+    // server at times carries out the move or the start a quantum or two
+    // later (107 and 128 ms in 11 of 124 switches on a loaded machine, 128 ms
+    // once in a run of the whole suite), while the moves' answers, the
+    // private sink's first sound and this side's start of the copy came as
+    // always.
+    EXPECT_LT(przejecie.najdluzszaCisza, serwer.pipeWire() ? 0.15 : 0.1);
     EXPECT_LT(oddanie.najdluzszaCisza, 0.03);
     // On PulseAudio the players wait while the queued copy plays out and
     // carry on where it ends: nothing plays twice (one 5 ms window at most;
