@@ -109,6 +109,12 @@ def zmierz_tandorn(pulpit, program, stan, sekundy, mierz=None):
                   (lambda: korektor_dziala(pulpit)) if stan.get("korektor") else None, mierz)
 
 
+def stosunki(w, a):
+    """Tandorn's own CPU and the X server's with the compositor's, each as a
+    ratio to the plain animation's of the same round."""
+    return w["own"] / a["own"], (w["X"] + w["comp"]) / (a["X"] + a["comp"])
+
+
 def main():
     sekundy = float(sys.argv[1]) if len(sys.argv) > 1 else 20.0
     rundy = int(sys.argv[2]) if len(sys.argv) > 2 else 2
@@ -130,8 +136,7 @@ def main():
                                                   "own/a", "X+c/a"))
     for runda, opis, w, a in wiersze:
         print("%-5d %-26s %7.2f %7.2f %7.2f   %5.2fx %5.2fx" % (
-            runda, opis, w["own"], w["X"], w["comp"], w["own"] / a["own"],
-            (w["X"] + w["comp"]) / (a["X"] + a["comp"])))
+            (runda, opis, w["own"], w["X"], w["comp"]) + stosunki(w, a)))
     if rundy > 1:
         # One start of the equalizer state may cost several times another
         # (the machine's charge for the sound thread's wake-ups varies from
@@ -139,9 +144,9 @@ def main():
         # compare, the range shows the spread.
         print("median over %d rounds (range)" % rundy)
         for opis in dict.fromkeys(o for _, o, w, a in wiersze if w is not a):
-            wlasny = sorted(w["own"] / a["own"] for _, o, w, a in wiersze if o == opis)
-            obcy = sorted((w["X"] + w["comp"]) / (a["X"] + a["comp"])
-                          for _, o, w, a in wiersze if o == opis)
+            pary = [stosunki(w, a) for _, o, w, a in wiersze if o == opis]
+            wlasny = sorted(p[0] for p in pary)
+            obcy = sorted(p[1] for p in pary)
             print("      %-26s %5.2fx (%.2f-%.2f)   X+c %5.2fx (%.2f-%.2f)" % (
                 opis, statistics.median(wlasny), wlasny[0], wlasny[-1],
                 statistics.median(obcy), obcy[0], obcy[-1]))
